@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_output.h"
+#include "engine/audio/sound_folder.h"
+
+struct Mix_Chunk;
+
+namespace platform {
+
+// Plays the WAV files of a folder through SDL2_mixer, each loaded on first use. Without an audio
+// device it stays silent and is otherwise the same.
+class SdlAudioOutput final : public engine::AudioOutput {
+ public:
+  explicit SdlAudioOutput(std::filesystem::path soundFolder);
+  ~SdlAudioOutput() override;
+  SdlAudioOutput(const SdlAudioOutput&) = delete;
+  SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
+
+  [[nodiscard]] bool HasDevice() const { return !voiceOfChannel.empty(); }
+
+  [[nodiscard]] std::optional<float> ClipLength(std::string_view clip) override { return sounds.LengthOf(clip); }
+  void Start(engine::VoiceId voice, std::string_view clip, float gain, bool loop) override;
+  void Stop(engine::VoiceId voice) override;
+  void SetGain(engine::VoiceId voice, float gain) override;
+  void SetPaused(bool isPaused) override;
+
+ private:
+  using Chunk = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
+
+  [[nodiscard]] Mix_Chunk* Load(std::string_view clip);
+  [[nodiscard]] std::optional<int> ChannelOf(engine::VoiceId voice) const;
+
+  engine::SoundFolder sounds;
+  std::map<std::string, Chunk, std::less<>> chunks;
+  std::vector<engine::VoiceId> voiceOfChannel;
+  bool paused = false;
+};
+
+}  // namespace platform
