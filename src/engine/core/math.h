@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -30,6 +31,30 @@ inline const Vec3 kRight{1, 0, 0};
 inline const Vec3 kUp{0, 1, 0};
 inline const Vec3 kForward{0, 0, 1};
 inline const Quat kNoRotation{1, 0, 0, 0};
+
+// From its bottom left corner.
+struct Rect {
+  float x = 0;
+  float y = 0;
+  float width = 0;
+  float height = 0;
+
+  [[nodiscard]] static Rect Between(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+  [[nodiscard]] Vec2 Min() const { return {x, y}; }
+  [[nodiscard]] Vec2 Max() const { return {x + width, y + height}; }
+  [[nodiscard]] Vec2 Size() const { return {width, height}; }
+  // From (0, 0) at the bottom left to (1, 1) at the top right.
+  [[nodiscard]] Vec2 At(Vec2 fraction) const { return Min() + Size() * fraction; }
+  [[nodiscard]] Vec2 Center() const { return At(Vec2(0.5f)); }
+  [[nodiscard]] bool IsEmpty() const { return width <= 0 || height <= 0; }
+  [[nodiscard]] bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+  // Empty when the two do not overlap.
+  [[nodiscard]] Rect Intersection(const Rect& other) const {
+    const Vec2 min = glm::max(Min(), other.Min());
+    return Between(min, glm::max(min, glm::min(Max(), other.Max())));
+  }
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
 
 struct Color {
   float r = 1;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/graphics/text_layout.h"
+#include "engine/ui/box.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+// Outlined text.
+class Label final : public Graphic {
+ public:
+  FIELDS_EXTENDING(Graphic, text, size, align, lineSpacing, wrap, shrink, hug, outline, outlineColor, shadow)
+
+  void Draw(DrawList& list, const Rect& rect, const Look& look) const override;
+
+  [[nodiscard]] const std::string& Text() const { return text; }
+  void SetText(std::string newText) { text = std::move(newText); }
+  // The width that a layout gives its box, if it has a say.
+  [[nodiscard]] std::optional<float> WantedWidth() const;
+
+  float size = 48;
+  Color outlineColor = kBlack;
+
+ private:
+  std::string text;
+  Spot align;
+  float lineSpacing = 1;
+  bool wrap = false;
+  bool shrink = true;
+  // In a layout, the box is as wide as the text, up to this width; 0 leaves the box alone.
+  float hug = 0;
+  float outline = 0;  // In ems, as is the shadow.
+  float shadow = 0;
+  mutable TextLayout layout;
+};
+
+}  // namespace engine
