@@ -1,0 +1,393 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/physics/collider.h"
+#include "game/combat/fighter/player_databinding.h"
+#include "game/data/enums/attack_enums.h"
+#include "game/data/enums/equipment_enums.h"
+#include "game/data/enums/match_enums.h"
+#include "game/data/enums/sound_event.h"
+#include "game/prelude.h"
+
+namespace engine {
+class Camera;
+class MeshRenderer;
+class RigidBody;
+class SkinnedMeshRenderer;
+struct Material;
+}  // namespace engine
+
+namespace game {
+
+class EvolutionControl;
+class GhostEffect;
+class PlayerHealth;
+class SkinData;
+class WeaponControl;
+class WeaponLoader;
+struct AttackInfoData;
+struct ComboDataItem;
+struct ComboItem;
+struct EffectWeaponPosition;
+struct EquipmentData;
+struct WeaponData;
+
+ENUM(ExpressionCharacter, NORMAL, ANGRY, HURT, TROLL, DIE, Victory);
+
+// Moves a weapon model to another bone, `time` into an animator state.
+struct ChangeWeaponData {
+  FIELDS(bodyPart, isMainWeapon, time, localPos, localRot)
+
+  BodyPartPos bodyPart = BodyPartPos::HEAD;
+  bool isMainWeapon = false;
+  float time = 0;
+  Vec3 localPos{};
+  Vec3 localRot{};
+};
+
+// A fighter: the player's as it is, and the base of both opponents. The match starts its moves, the behaviours of its
+// animator's states time them, and its weapons show them.
+//
+// One attack: `AttackHandle` shares the damage out over the hits it will land. Each hit takes a share and starts a
+// reaction on the defender. When the last reaction ends the defender walks back up to the attacker (after a block, the
+// attacker walks instead), and the end of that one walk ends the turn. A knock-out ends no turn: a finisher follows.
+//
+// Catalogue records are kept by address, as they last for the run. Delays are real time.
+class PlayerController : public Component, public ContactListener {
+ public:
+  FIELDS(playerDatabinding, rightLegWeapon, leftLegWeapon, spineLeftHand, spineRightHand, spineHead, spineBelt,
+         spineLeftLeg, spineRightLeg, spineMiddleLeftHand, spineMiddleRightHand, spineRightUpLeg, spineNeck, bodyMesh,
+         cameraAvatarPoint, initFOVCaptureCam, characterController, collide, collideHitPoint, rigid, playerHealth,
+         powerBarPoint, direction, captureCam, faceMesh, offsetDistance, offsetObject, halfPointOffsetObject, hitPoint,
+         hitStun, susanoDefendObj, susanoAttackObj, matDummy, disMat, indexHitTest, indexFinishTest, evolutionControl)
+
+  PlayerController();
+  ~PlayerController() override;
+
+  // Set-up and state: player_controller.cpp
+
+  // Readies the fighter for a level. Without a variant, the weapon and the combos stay as they are.
+  virtual void SetUp(const WeaponData& weaponData, int indexWeaponLoad, PlayerController& opponent, SkinData* skin,
+                     std::int64_t hp, std::int64_t atkDamage, int layer, bool isResetSetUp, bool isHumanBoss);
+  virtual void SetUp(const WeaponData& weaponData, const EquipmentData* equipmentData, PlayerController& opponent,
+                     SkinData* skin, std::int64_t hp, std::int64_t atkDamage, int layer, bool isResetSetUp,
+                     bool isHumanBoss);
+  // Readies it for a replay; skin and weapons stay.
+  virtual void ResetLevel();
+  virtual void ResetSetUp(bool isResetSetUp, bool isResetDeadState);
+  // Drops the walk, the routines and the delayed calls that are under way. Every set-up and reset does so too.
+  void CancelPendingActions();
+  virtual void ActiveFirstMove();
+  void SetUpCameraAvatar(Camera* cam);
+  void SetUpZMove(float zValue);
+  void ActiveShadow(bool isActive);
+  void ActiveCollisionHitPoint(bool isActive);
+
+  [[nodiscard]] Node* SpineLeftHand() const { return spineLeftHand; }
+  [[nodiscard]] Node* SpineRightHand() const { return spineRightHand; }
+  [[nodiscard]] GhostEffect* GetGhostEffect();
+  [[nodiscard]] bool IsMaxHealth() const;
+  // False for the super boss, which has a binding of another kind.
+  [[nodiscard]] bool IsNormalCharacter() const { return playerDatabinding != nullptr; }
+  [[nodiscard]] bool IsReviewing() const { return isReviewing; }
+  void SetReviewing(bool value) { isReviewing = value; }
+
+  // Attacks: player_controller_attack.cpp
+
+  void ReloadDataCombo();
+  // Plays the first `totalStates` attack states of a combo: number `forceComboIndex` of the class, or with 0 any.
+  virtual void AttackHandle(int totalStates, std::int64_t totalDame, int forceComboIndex, bool isPreview);
+  // On the defender. The last share takes what is left, which can be 0 or less.
+  virtual void SetUpDamageRecieve(int totalHitOnCombo, std::int64_t totalDamage);
+  virtual void ReleaseCombo();
+  void PrepareAttack(AttackPos attackPos, AttackSkill attackSkill);
+  void PrepareAttack(AttackSkill attackSkill);
+  virtual void WeaponEffectShow(AttackPos attackPos, AttackSkill attackSkill, AttackDirection attackDirection,
+                                const EffectWeaponPosition* positionEffect, bool isThrowWeapon, float timeThrowWeapon);
+  virtual void WeaponEffectHide();
+  // Lets a held attack clip go on.
+  void ContinueAnim();
+  // Stops the fighter's other routines first.
+  void RunCoroutine(Routine routine);
+
+  // Walks and root motion: player_controller_movement.cpp
+
+  // Walks to the opponent's stand-off point. While the opponent lives, arriving ends the turn, or the first move.
+  virtual void MoveToTargetWithTween(bool isFirstMove, Callback<> callback);
+  void MoveHandle(Vec2 dir);
+  Routine EndMove(Callback<> callback);
+  virtual void ChangeMove(PlayerDatabinding::TypeMove typeMove);
+  virtual void StopRM();
+  virtual void ContinueRM();
+  void ReleaseRM() { isOpenStopRM = false; }
+  // While active, another fighter can carry this one.
+  virtual void GrabActiveSkill(bool isActive);
+  [[nodiscard]] bool IsBlockRM() const { return isAttacking || isHitting; }
+  // Whether root motion is held.
+  [[nodiscard]] bool IsRM() const;
+  [[nodiscard]] bool IsInOffsetXDistance() const;
+  void OnCollisionStay(Collider& other) override;
+
+  // Hits, block and boosts: player_controller_hits.cpp
+
+  // On the attacker: a melee hit lands at once, a ranged one joins the defender's queue.
+  virtual void Hit(const AttackInfoData& attack);
+  virtual void HitWithRangeCombo(const AttackInfoData& attack);
+  // On the defender. A hit past the combo's last share is ignored.
+  virtual void HitHandle(const AttackInfoData& attackData);
+  // Lands the oldest queued hit, if any.
+  virtual void HitHandleWithRangeCombo();
+  // A hit reaction begins, and ends.
+  virtual void HitIncrease();
+  virtual void HitEnd();
+  void BlockActive();
+  virtual void ReleaseBlock();
+  void PowerBoostActive();
+  void HpBoostActive();
+  void DoPowerUPAnim();
+
+  // The end of a duel: player_controller_finish.cpp
+
+  virtual void HitStun(bool isOpen);
+  // On the winner: starts a finishing move.
+  virtual void FinishHit(bool isLevelSuperBoss);
+  // On the loser: one blow of it. `attackData` may be null.
+  virtual void FinishHitHandle(const AttackInfoData* attackData, bool isFinalhit, bool ignoreAnimDead);
+  // Lands the oldest queued blow; the only one queued is final, unless `isIgnoreAnimDead`.
+  virtual void FinishRangeHitHandle(bool isIgnoreAnimDead);
+  virtual void Deading();
+  void OneMoreTurn();
+  // Step 1 as the revive's clip begins, any other as it ends.
+  void OneMoreTurnActiveEffect(int step);
+  virtual void Victory();
+  virtual void Taunt() {}
+  virtual void StopTaunt();
+  Routine Taunting();
+
+  // Previews in the shop and in showcases: player_controller_review.cpp
+
+  // Opening the preview turns a fighter that is not the player's into a plain dummy.
+  virtual void SetUpReviewInShop(bool isMainPlayer, bool isActive);
+  // Remembers the position, or returns to it.
+  void CachePositionInit(bool isCached, bool isRange);
+  // `callback` runs at every entry into the idle state, until `GameEvent::OnForceResetAnimDone` is bound anew.
+  void ForceResetAnimAttack(Callback<> callback);
+  // These two play a combo whose hits do nothing.
+  void ReviewCombo(int indexAttack, bool isActive, Callback<> callback);
+  void ReviewComboWeaponShop(int indexAttack, bool isActive);
+  // These two play a move on the dummy, and end in `GameEvent::OnFinishReviewComboDone`.
+  void ReviewDoingCombo(EquipmentType equipmentType, int indexCombo, const EquipmentData* equipmentData);
+  void ReviewDoingFatality(EquipmentType equipmentType, int indexCombo, const EquipmentData* equipmentData);
+  void ResetReview();
+  void ResetReviewCombo();
+  void ResetReviewFinishCombo();
+  void ResetActionGetUp();
+
+  // Weapons: player_controller_weapons.cpp. A load that is asked for during another waits for it; of several waiting
+  // only the latest runs, and all of them call back.
+
+  virtual void LoadWeapon(const WeaponData& weaponData, const EquipmentData& equipmentData, int layer,
+                          Callback<> onLoadDone, bool isRunAnimShow);
+  virtual void LoadWeapon(const WeaponData& weaponData, int indexWeaponLoad, int layer, Callback<> onLoadDone);
+  void ChangeEquipment(EquipmentType equipment, int layer, int indexWeaponLoad, Callback<> changed);
+  void ChangeEquipment(EquipmentType equipment, int layer, const EquipmentData& equipmentData, Callback<> changed,
+                       bool isRunAnimShow);
+  // Keeps the combos of the class that was in hand.
+  void ChangeEquipmentSkinPreview(const WeaponData& weaponData, EquipmentType equipment, int layer,
+                                  const EquipmentData& equipmentData, Callback<> changed);
+  // Loads the class's next variant.
+  void ChangeSkinEquipment(EquipmentType equipment, int layer);
+  // Dissolves the models away and the new ones in. Does nothing to an unarmed fighter.
+  void AnimChangeWeapon(const WeaponData& weaponData, const EquipmentData& equipmentData, int layer,
+                        Callback<> hideDone, Callback<> showDone);
+  // Null for `HEAD` and `NONE`.
+  [[nodiscard]] Node* EquipPositionWeapon(BodyPartPos part) const;
+  void SwapWeaponInHand(const ChangeWeaponData& data);
+  [[nodiscard]] virtual std::vector<Ref<MeshRenderer>> SetUpGhostEffect();
+
+  // Looks and upgrades: player_controller_looks.cpp
+
+  void EquipSkin(SkinData* skin, int layer, bool isHumanBoss);
+  // Reveals the skin over 2 s, then calls back once for each renderer of its parts, or once if it has no parts.
+  void AnimChangeSkin(SkinData* skin, int layer, Callback<> callback);
+  void ChangeDummyMat();
+  // The colour of the outline.
+  void ChangeColorMat(Color color);
+  virtual void ChangeExpression(ExpressionCharacter expression);
+  virtual void ActiveRender(bool isActive);
+  void ActiveSusanoEffect(bool isActive);
+  // Points the avatar's camera at the face for a second.
+  virtual void Capture();
+  void PowerUp(std::int64_t valuePower, bool isShowAnim);
+  void HitPointUp(std::int64_t valueHP, bool isShowAnim);
+  void Evolution();
+
+  Ref<PlayerDatabinding> playerDatabinding;
+  Ref<PlayerHealth> playerHealth;
+  Ref<RigidBody> rigid;
+  Ref<Collider> collide;
+  Ref<CharacterController> characterController;
+  Ref<SkinnedMeshRenderer> bodyMesh;
+  Ref<Node> spineLeftHand;
+  Ref<Node> spineRightHand;
+  Ref<Node> hitPoint;
+  Ref<Node> powerBarPoint;
+  // "DesPoint": where the opponent stands to fight this fighter.
+  Ref<Node> offsetObject;
+  DirectionCharacter direction = DirectionCharacter::RIGHT;
+  Vec3 offsetDistance{};
+
+  Ref<PlayerController> enemy;
+  Ref<WeaponControl> mainWeapon;
+  Ref<WeaponControl> subWeapon;
+  Ref<SkinData> skinData;
+  Ref<Node> effectEvol;
+  EquipmentType currentEquipment = EquipmentType::Sword_And_Shield;
+  int currentIndexWeapon = 0;
+
+  // The player's last tap, which shapes the opponent's attacks on the first levels.
+  float lastPowerPercentInPowerBar = 0;
+  int lastTotalHitInPowerBar = 0;
+  int totalStateOnCombo = 0;
+  // For testers: above 0, the number of the combo and of the finishing move that is always played.
+  int indexHitTest = 0;
+  int indexFinishTest = 0;
+
+  bool isMyTurn = false;
+  bool isAttacking = false;
+  bool isBlocking = false;
+  // Taking a combo.
+  bool isHitting = false;
+  // Driven against the arena's edge, and held there until its own next attack.
+  bool isOpenStopRM = false;
+  // From the knock-out on.
+  bool isFinishHit = false;
+  // From the final blow on.
+  bool isIgnoreHIt = false;
+  bool isCanRevive = true;
+  // Playing a combo whose hits do nothing.
+  bool isReviewing = false;
+  bool isReviewInShop = false;
+
+ protected:
+  void OnCreate() override;
+  // The half point lies `halfPointThirds` thirds of the way to "DesPoint".
+  void CreateStandOffPoints(const std::string& halfPointName, float halfPointThirds);
+  // A delayed call that `CancelPendingActions` drops.
+  Tween After(float seconds, std::function<void()> action);
+  // What a set-up does before it turns to the weapon.
+  virtual void SetUpBody(PlayerController& opponent, SkinData* skin, std::int64_t hp, std::int64_t atkDamage, int layer,
+                         bool isHumanBoss);
+  // Whether `ReloadDataCombo` gives it the combos that the player has yet to buy.
+  [[nodiscard]] virtual bool KnowsEveryCombo() const { return false; }
+
+  // Both fighters' bodies block each other during a combo; between combos their capsules do.
+  void EngageBodies();
+  void DisengageBodies();
+  void MakeBodiesSolid();
+  void HideHitPoints();
+  // Gives the opponent the shares of a new combo.
+  void PlanHits(int hits, std::int64_t totalDamage);
+  // Whatever a projectile missed must land, or the defender waits for it for ever.
+  void LandQueuedHits();
+
+  // Calls `arrive` with whether the fighter had to walk.
+  void WalkTo(float destinationX, std::function<void(bool hasWalked)> arrive);
+  // `heading` is 1 forward, -1 back and 0 to stand.
+  virtual void ShowWalk(float heading);
+  // The two holds of the fighter's binding: outright, and within the stand-off distance.
+  virtual void HoldRootMotion(bool isHeld);
+  virtual void HoldRootMotionWhenClose(bool isHeld);
+  void ReleaseEdgeHolds();
+  [[nodiscard]] float DistanceToEnemy() const;
+
+  [[nodiscard]] bool HasShareLeft() const { return totalHitted < std::ssize(damagePerHit); }
+  // Whether the combo's last hit has landed and left no hit points.
+  [[nodiscard]] bool IsKnockedOut() const;
+  // Loses the next share and counts the hit. Returns the share.
+  std::int64_t TakeShare();
+  // One hit on a stick figure, blocked or not. Returns the damage, or nothing when it was blocked.
+  std::optional<std::int64_t> TakeHit(const AttackInfoData& attackData);
+  // Without a step, the reaction is a knock-back.
+  void React(const AttackInfoData* attackData);
+  void ShowDamage(std::int64_t damage, bool isBlocked);
+
+  void ShowStun(bool isOpen);
+  // After a moment, lets the other fighter play its finishing move.
+  void AwaitFinisher(bool isPlayerWin);
+  void ShowBlow(const AttackInfoData* attackData);
+  [[nodiscard]] bool IsCloseToEnemy() const;
+
+  Ref<Node> hitStun;
+  bool isHalfMove = false;
+  // Hit reactions of the incoming combo that have begun.
+  int totalEnd = 0;
+
+ private:
+  friend class WeaponLoader;
+
+  void BeginSetUp(PlayerController& opponent, SkinData* skin, std::int64_t hp, std::int64_t atkDamage, int layer,
+                  bool isResetSetUp, bool isHumanBoss);
+  [[nodiscard]] const ComboDataItem& ChooseCombo(int forceComboIndex, bool isPreview) const;
+  void StartComboAnimation(int comboIndex, int totalStates);
+  void StartFinishAnimation(int finishIndex);
+  void EndWalk(bool isFirstMove);
+  void CountHit();
+  void CryOut();
+  void TakeFinalBlow(bool ignoreAnimDead);
+  void ReviewOnDummy(EquipmentType equipmentType, const EquipmentData* equipmentData, bool isFinisher,
+                     std::function<void()> play);
+  void EndReviewOnDummy();
+  void SetEquipmentClass(EquipmentType equipment);
+  // The main and the second model, those that are present.
+  [[nodiscard]] std::vector<WeaponControl*> HandWeapons() const;
+  void RestartWeapons();
+  void RevealBody(Callback<> onDone);
+  void RevealPart(MeshRenderer& renderer, Callback<> onDone);
+  void ShowAuras(bool isShown);
+
+  Ref<WeaponControl> rightLegWeapon;
+  Ref<WeaponControl> leftLegWeapon;
+  Ref<Node> spineHead;
+  Ref<Node> spineBelt;
+  Ref<Node> spineLeftLeg;
+  Ref<Node> spineRightLeg;
+  Ref<Node> spineMiddleLeftHand;
+  Ref<Node> spineMiddleRightHand;
+  Ref<Node> spineRightUpLeg;
+  Ref<Node> spineNeck;
+  Ref<Node> halfPointOffsetObject;
+  Ref<Collider> collideHitPoint;
+  Ref<MeshRenderer> faceMesh;
+  Ref<Node> susanoDefendObj;
+  Ref<Node> susanoAttackObj;
+  Ref<EvolutionControl> evolutionControl;
+  Ref<GhostEffect> ghostEffect;
+  Ref<Camera> captureCam;
+  Ref<Node> cameraAvatarPoint;
+  int initFOVCaptureCam = 25;
+  Shared<Material> matDummy;
+  Shared<Material> disMat;
+
+  const ComboItem* comboItem = nullptr;
+  std::vector<const ComboDataItem*> availableCombo;
+  std::vector<const ComboDataItem*> availableFatality;
+  std::vector<const ComboDataItem*> fatalityForBoss;
+  std::vector<const ComboDataItem*> fatalityForStickMan;
+
+  // The incoming combo: its shares, how many have landed, and the ranged hits that wait for their projectiles.
+  std::vector<std::int64_t> damagePerHit;
+  int totalHitted = 0;
+  std::vector<AttackInfoData> attackRangeInfoDatas;
+  std::vector<SoundEvent> hurtRandom{SoundEvent::Hurt1, SoundEvent::Hurt2, SoundEvent::Hurt3, SoundEvent::Hurt4};
+
+  Tween moveTween;
+  bool isMoving = false;
+  Vec3 cachePosition{};
+  std::unique_ptr<WeaponLoader> weaponLoader;
+  // Owns the delayed calls; replacing it drops them.
+  std::unique_ptr<Owner> pendingActions;
+};
+
+}  // namespace game
