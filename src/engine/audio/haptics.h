@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/core/enum.h"
+
 namespace engine {
 
-enum class HapticType { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, None };
+ENUM(HapticType, Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, None);
 
-// The device's vibration motor. A device without one ignores every request.
+// The device's vibration motor. A host without one provides none, or ignores every request.
 class Haptics {
  public:
   virtual ~Haptics() = default;
@@ -12,12 +14,6 @@ class Haptics {
   virtual void Play(HapticType type) = 0;
   // One plain buzz.
   virtual void Vibrate() = 0;
-};
-
-class NoHaptics final : public Haptics {
- public:
-  void Play(HapticType) override {}
-  void Vibrate() override {}
 };
 
 }  // namespace engine

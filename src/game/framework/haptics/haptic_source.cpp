@@ -1,0 +1,17 @@
+#include "game/framework/haptics/haptic_source.h"
+
+#include "engine/scene/registry.h"
+#include "game/framework/haptics/haptic_manager.h"
+
+namespace game {
+
+REGISTER_COMPONENT(HapticSource, ACTION(DoHaptic));
+
+void HapticSource::DoHaptic() {
+  const DateTime now = DateTime::UtcNow();
+  if (lastTime + TimeSpan::FromSeconds(interval) >= now) return;
+  lastTime = now;
+  HapticManager::Ins()->DoHaptic(type);
+}
+
+}  // namespace game
