@@ -20,13 +20,14 @@ class ContentError : public std::runtime_error {
 };
 
 // One value of a JSON document and the place where it stands. Whatever it cannot give, it throws as a `ContentError`.
-// A reader borrows from the one it came from: use it within the call.
+// It borrows the document: use it within the call.
 class Reader {
  public:
   // Content is strict. A save is lenient: it may have members that nothing reads, and null for a text or a list.
   enum class Mode { Strict, Lenient };
 
-  Reader(const Json& json, std::string_view file, Mode mode = Mode::Strict) : json(&json), file(file), mode(mode) {}
+  Reader(const Json& json, std::string_view file, Mode mode = Mode::Strict)
+      : root(&json), json(&json), file(file), mode(mode) {}
 
   [[nodiscard]] bool IsNull() const;
   [[nodiscard]] bool IsBool() const;
@@ -63,16 +64,13 @@ class Reader {
   [[nodiscard]] Reader InScope(Node& node) const;
 
  private:
-  [[nodiscard]] Reader Child(const Json& value, std::string_view childKey, std::size_t childIndex) const;
-  [[nodiscard]] std::string Path() const;
+  [[nodiscard]] Reader Child(const Json& value) const;
 
+  const Json* root;
   const Json* json;
   std::string_view file;
   Mode mode;
   Node* scope = nullptr;
-  const Reader* parent = nullptr;
-  std::string_view key;
-  std::size_t index = 0;
 };
 
 // Fills one value of a JSON document.

@@ -17,7 +17,7 @@ enum class Phase {
   // After `Update`, routines and tweens; before `LateUpdate`.
   Animation,
   Cameras,
-  // Particles, trails, layout and audio: whatever only shows the frame's result.
+  // Last, after destruction and scene loads. Particles, trails, layout and audio: whatever only shows the result.
   Presentation,
   Count
 };

@@ -44,6 +44,10 @@ class Tween {
   void Complete() const;
 
  private:
+  friend class World;
+  friend Tween DelayedCall(float seconds, Callback<> callback);
+  static void AdvanceAll(bool isPhysicsStep);
+
   explicit Tween(std::weak_ptr<TweenState> state) : state(std::move(state)) {}
   template <class Change>
   Tween With(Change change) const;
