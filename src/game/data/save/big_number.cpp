@@ -85,4 +85,10 @@ double BigNumber::ToDouble() const {
   return value;
 }
 
+void BigNumber::ReadFrom(const engine::Reader& in) {
+  const std::optional<BigNumber> number = Parse(in.Text());
+  in.Require(number.has_value(), "expected a decimal number");
+  *this = *number;
+}
+
 }  // namespace game

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/content/reader.h"
+
 namespace game {
 
 // A decimal number of any length.
@@ -20,6 +22,10 @@ class BigNumber {
   [[nodiscard]] bool IsNegative() const { return text.starts_with('-'); }
   [[nodiscard]] double ToDouble() const;
   [[nodiscard]] const std::string& ToString() const { return text; }
+
+  // As its decimal text.
+  void ReadFrom(const engine::Reader& in);
+  void WriteTo(engine::Writer out) const { out.Text(text); }
 
  private:
   std::string text = "0";

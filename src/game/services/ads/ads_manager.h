@@ -1,0 +1,131 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/date_time.h"
+#include "game/framework/singleton/singleton.h"
+#include "game/services/ads/ads_enums.h"
+
+namespace sdk {
+class NativeAd;
+}
+
+namespace game {
+
+class AdsDisplayObj;
+struct AdNetworks;
+
+// The game's one door to advertising. While a full-screen ad shows, game time and audio stand still; both are restored
+// before the caller hears the outcome.
+class AdsManager : public SingletonMono<AdsManager> {
+ public:
+  using AdError = game::AdError;
+  using AdsNetwork = game::AdsNetwork;
+  using AdsType = game::AdsType;
+  using AdsRewardType = game::AdsRewardType;
+  using AdsDisplayBannerPosition = game::AdsDisplayBannerPosition;
+  using RewardCallback = Callback<bool /*isRewarded*/, AdError>;
+  using NativeAdCallback = Callback<bool /*isLoaded*/, std::shared_ptr<sdk::NativeAd>>;
+
+  static constexpr bool AD_SHOW_BANNER = true;
+  static constexpr int AD_INTERSTITIAL_RESUME_DELAY = 60;
+  static constexpr int AD_INTERSTITIAL_INIT = 15;
+  static constexpr int AD_ROTATOR_TIMER_MINUTE = 15;
+  static constexpr int AD_EXTRA_WEIGHT_PER_SHOWN = 150;
+  static constexpr int AD_BANNER_ROTATION_SEC = 60;
+  static constexpr int AD_BANNER_LOAD_FAILED_MAX = 3;
+  static constexpr int AD_BANNER_ROTATION_FAILED_MAX = 999;
+  static constexpr AdsDisplayBannerPosition AD_BANNER_POSITION = AdsDisplayBannerPosition::BOTTOM;
+
+  AdsManager();
+  ~AdsManager() override;
+
+  // Starts the networks. The one for native ads waits for the primary network's first ad.
+  void InitAds();
+
+  // Calls back once, inside the call when there is no connection or no ad. A request made while a rewarded ad is
+  // showing is dropped without a call.
+  void ShowRewardedAds(RewardCallback cb);
+  [[nodiscard]] bool IsRewardAdAvailable() const;
+  void PrepareRewardAds();
+  // Since it was last cleared, at the set-up of the level.
+  [[nodiscard]] bool HasShowRewardAdsThisTime() const { return showedRewardAdsThisTime; }
+  void SetHasShowRewardAdsThisTime(bool hasShown) { showedRewardAdsThisTime = hasShown; }
+
+  // Calls back once the request is over, whether or not an ad was shown.
+  void ShowInterstitial(bool force, Callback<> callback = {});
+  // The capping rule; `level` is decimal text. A refusal may count as a pass.
+  bool CanShowInter(bool force, std::string_view level);
+  [[nodiscard]] bool IsInterAdAvailable() const;
+  void PrepareInterstitial();
+  // Remote values, read anew each time.
+  [[nodiscard]] static int AD_INTERSTITIAL_FREE();
+  [[nodiscard]] static int AD_INTERSTITIAL_TYPE();
+  [[nodiscard]] static int AD_INTERSTITIAL_INTERVAL();
+  [[nodiscard]] static int AD_INTERSTITIAL_MIN_LEVEL();
+
+  // The end of a full-screen ad, shown or not. It serves only the request of its own kind.
+  void ShowVideoAdsDoneCallback(bool isSuccess, AdError error, bool isInter);
+
+  void ShowBanner();
+  // Without `instant` the banner stays on screen until another replaces it.
+  void HideBanner(bool instant);
+  void PrepareBanner();
+  [[nodiscard]] bool IsShowingBannerAds() const { return isShowingBannerAds; }
+
+  // Hands over the last native ad that was loaded, which may be none, inside the call.
+  void ShowNativeAds(const NativeAdCallback& cb);
+  // These three drive the host's own native-ad view.
+  void ShowNativeAds() const { CallJavaFunc("ShowNativeAds"); }
+  void HideNativeAds() const { CallJavaFunc("HideNativeAds"); }
+  void LoadNativeAds() const { CallJavaFunc("LoadNativeAds"); }
+  static void CallJavaFunc(std::string_view func, const std::vector<std::string>& args = {});
+
+  // These two wait on real time.
+  Routine PauseGame(std::int64_t sec, bool isNeedToReset);
+  static Routine WaitForSec(std::int64_t sec, Callback<> action);
+  Routine ShowBannerCouroutine(float waitTime);
+
+  // Test switches: no network ever has an ad; a native request succeeds with no ad.
+  bool isTestNoFill = false;
+  bool isTestNative = false;
+  FIELDS(isTestNoFill, isTestNative)
+
+ private:
+  friend class AdAdapter;
+
+  void Update() override;
+  void PhysicsUpdate() override;
+  void OnPause(bool isPaused) override;
+
+  [[nodiscard]] bool IsAvailable(AdsType type, std::string_view caller, std::string_view kindName) const;
+  [[nodiscard]] AdsDisplayObj& ChooseDisplay(AdsType type) const;
+  void RequestRewarded(const RewardCallback& cb, bool hasInternet);
+  void ShowRewardedVideo(const RewardCallback& cb);
+  void CompleteRewarded(bool isSuccess, AdError error);
+  void PassOverInterstitial();
+  void CompleteInterstitial(bool isSuccess, AdError error);
+  void ShowCurrentBanner();
+
+  std::unique_ptr<AdNetworks> networks;
+
+  RewardCallback rewardAdsCallback;
+  bool isShowingRewardAds = false;
+  // The network has granted the reward of the ad on screen.
+  bool isFinishedRewardVideo = false;
+  bool showedRewardAdsThisTime = false;
+
+  Callback<> intersialCallback;
+  bool isShowingInterAds = false;
+  // The requests that were passed over.
+  int freePassInter = 0;
+  DateTime lastShowInter;
+
+  bool isShowingBannerAds = false;
+  // Asks for the banner to be hidden and shown again at the next physics step.
+  bool forceChangeBanner = false;
+  AdsDisplayObj* currentBannerAds = nullptr;
+  AdsDisplayObj* previousBannerAds = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game::GameRating {
+
+// Opens the game's page in the store.
+void Show();
+
+}  // namespace game::GameRating
