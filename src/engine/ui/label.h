@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/graphics/text_layout.h"
@@ -18,11 +17,13 @@ class Label final : public Graphic {
 
   [[nodiscard]] const std::string& Text() const { return text; }
   void SetText(std::string newText) { text = std::move(newText); }
-  // The width that a layout gives its box, if it has a say.
-  [[nodiscard]] std::optional<float> WantedWidth() const;
+  // Neither wrapped nor shrunk.
+  [[nodiscard]] float TextWidth() const;
 
   float size = 48;
   Color outlineColor = kBlack;
+  // Has a layout make its box as wide as the text, as far as the line has room.
+  bool hug = false;
 
  private:
   std::string text;
@@ -30,8 +31,6 @@ class Label final : public Graphic {
   float lineSpacing = 1;
   bool wrap = false;
   bool shrink = true;
-  // In a layout, the box is as wide as the text, up to this width; 0 leaves the box alone.
-  float hug = 0;
   float outline = 0;  // In ems, as is the shadow.
   float shadow = 0;
   mutable TextLayout layout;

@@ -29,6 +29,7 @@ class Layout final : public Component {
 
   [[nodiscard]] std::vector<Box*> Items() const;
   [[nodiscard]] std::vector<Line> BreakLines(Line items) const;
+  void HugTexts(Line line) const;
   [[nodiscard]] Vec2 Measure(Line line) const;
   void PlaceLine(Line line, Vec2 topLeft, float height) const;
 

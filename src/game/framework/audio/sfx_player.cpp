@@ -5,7 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/registry.h"
-#include "game/framework/audio/named_events.h"
+#include "engine/ui/named_events.h"
 
 namespace game {
 namespace {

@@ -27,8 +27,7 @@ class BaseView : public Component {
   // A screen that hides itself in `OnWillShow` stays hidden.
   virtual void Show(const ScreenParams& params);
   // Hiding tells no manager: a view stays current, and on the back stack.
-  void Hide() { Hide(false); }
-  void Hide(bool instantHide);
+  void Hide(bool instantHide = false);
   // On screen and not on its way out.
   [[nodiscard]] bool IsShown();
 

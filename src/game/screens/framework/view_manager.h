@@ -43,8 +43,7 @@ class ViewManager final : public SingletonMono<ViewManager> {
   void LoadFromChildren();
   void LoadFromResources();
 
-  // Set when the manager starts.
-  std::optional<Executer> executer;
+  Executer executer{this};
 
  private:
   void OnStart() override;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <map>
+#include <string>
 
-#include "game/prelude.h"
+#include "engine/core/callback.h"
+#include "engine/core/per_run.h"
 
-namespace game {
+namespace engine {
 
 // Interface events that are known only by a name in the content.
 class NamedEvents {
@@ -18,4 +20,4 @@ class NamedEvents {
   std::map<std::string, Event<>> events;
 };
 
-}  // namespace game
+}  // namespace engine
