@@ -24,6 +24,7 @@ struct Rgba {
 };
 
 [[nodiscard]] Rgba ToRgba(const Color& color);
+[[nodiscard]] Color ToColor(Rgba bytes);
 
 // A picture in memory: straight alpha, top row first.
 struct Bitmap {

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/rect.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/sprite.h"
 
@@ -37,7 +37,7 @@ class DrawList {
     float param;  // Pictures: how grey. Glyphs: the distance value at which the ink ends.
   };
 
-  enum class Shading { Plain, Picture, Glyphs };
+  enum class Shading { Plain, Picture, TiledPicture, Glyphs };
 
   // A run of indices that is drawn in one go.
   struct Batch {
@@ -66,8 +66,8 @@ class DrawList {
   // Draws the part of the sprite under a triangle fan, whose points run from (0, 0) to (1, 1) across `rect`.
   void DrawFan(const Sprite& sprite, const Rect& rect, std::span<const Vec2> fan, const Paint& paint);
   void DrawText(const TextLayout& text, const TextPaint& paint);
-  // Draws a triangle strip whose vertices are already in the list's space.
-  void DrawStrip(const Texture* texture, std::span<const Vertex> strip);
+  // Draws a triangle strip whose vertices are already in the list's space. A tiled picture repeats along u.
+  void DrawStrip(const Texture* texture, std::span<const Vertex> strip, bool tiled = false);
 
   [[nodiscard]] static Vertex MakeVertex(const Vec3& position, Vec2 uv, const Paint& paint);
 

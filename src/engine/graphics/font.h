@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/core/rect.h"
 
 namespace engine {
 
@@ -10,7 +10,7 @@ class Texture;
 class Font {
  public:
   // How far a glyph's distance field reaches beyond its edge, and so the widest outline.
-  static constexpr float kSpread = 0.2F;
+  static constexpr float kSpread = 0.2f;
 
   struct GlyphPicture {
     Rect bounds;  // Includes the spread. Empty for white space.
@@ -25,5 +25,8 @@ class Font {
   // Holds every picture handed out so far, as distances in alpha: one half on the edge, 0 at `kSpread` outside.
   [[nodiscard]] virtual const Texture& Atlas() = 0;
 };
+
+// The font that the host provided. Without one, every character is an invisible block of one width.
+[[nodiscard]] Font& CurrentFont();
 
 }  // namespace engine

@@ -4,13 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/rect.h"
 
 namespace engine {
 
 struct TextFormat {
   float size = 40;        // One em.
-  Vec2 align{0.5F};       // In the box: (0, 0) is bottom left, (1, 1) top right.
+  Vec2 align{0.5f};       // In the box: (0, 0) is bottom left, (1, 1) top right.
   float lineSpacing = 1;  // Times the usual distance between lines.
   bool wrap = false;      // Breaks lines at spaces to keep to the box's width.
   bool shrink = false;    // Makes the type smaller until the text fits the box.
@@ -39,6 +39,7 @@ class TextLayout {
     float width;  // In ems.
   };
 
+  [[nodiscard]] float AdvanceAt(std::size_t index) const;
   void BreakLines(float maxWidth);
   void Measure(const TextFormat& format, float boxWidth);
   void Place(const TextFormat& format, const Rect& box);

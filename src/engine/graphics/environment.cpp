@@ -1,0 +1,38 @@
+#include "engine/graphics/environment.h"
+
+#include "engine/graphics/mesh/primitives.h"
+#include "engine/scene/registry.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(Environment);
+
+void Environment::Draw(View& view) {
+  constexpr float kShareOfFarClip = 0.95f;
+  view.lighting = *this;
+  if (!sky || builtColors != Colors{fogColor, skyHorizon, skyTop}) BuildSky();
+  const Material material{.shader = Shader::Unlit, .twoSided = true, .fog = false};
+  view.AddMesh(sky, material, ComposeMatrix(view.eye, kNoRotation, Vec3(view.farClip * kShareOfFarClip)));
+}
+
+// A ball round the eye with a ring of vertices for each stop of the gradient, so that its pixels cost next to nothing.
+void Environment::BuildSky() {
+  constexpr int kSides = 24;
+  constexpr float kHazeShare = 0.2f;
+  const float haze = skyHeight * kHazeShare;
+  std::vector<Vec2> profile;
+  for (const float degrees : {-90.0f, 0.0f, haze, skyHeight, 90.0f}) {
+    profile.emplace_back(std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad));
+  }
+  Mesh mesh = primitives::Lathe(profile, {kSides});
+  for (MeshVertex& vertex : mesh.vertices) {
+    const float degrees = std::asin(vertex.position.y) * kRadToDeg;
+    const Color low = Lerp(fogColor, skyHorizon, InverseLerp(0, haze, degrees));
+    vertex.color = ToRgba(Lerp(low, skyTop, InverseLerp(haze, skyHeight, degrees)));
+  }
+  mesh.Commit();
+  sky = std::make_shared<const Mesh>(std::move(mesh));
+  builtColors = {fogColor, skyHorizon, skyTop};
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/renderers/mesh_renderer.h"
+
+namespace engine {
+
+// Draws a mesh whose shapes each follow a bone, in one go and under one material. A shape without a bone follows the
+// renderer's own node.
+class SkinnedMeshRenderer : public MeshRenderer {
+ public:
+  void Draw(View& view) override;
+  [[nodiscard]] Vec3 VertexPosition(std::size_t index) override;
+  // The mesh in its present pose, relative to the node's position and rotation. Empty without a mesh.
+  [[nodiscard]] Mesh BakeMesh();
+
+  void AfterRead(const Reader& in);
+
+  // Bones are found by name below it; without one, below the node's parent.
+  Ref<Node> rootBone;
+  FIELDS_EXTENDING(MeshRenderer, rootBone)
+
+ private:
+  [[nodiscard]] Node* FindBone(const std::string& name) const;
+  [[nodiscard]] const Mat4& BoneMatrix(std::size_t run);
+  [[nodiscard]] Mat4 UnscaledMatrix() const;
+  void Pose(Mesh& target);
+
+  MeshHandle boundMesh;
+  std::vector<Ref<Node>> bones;  // One for each of `boundMesh`'s runs.
+  std::shared_ptr<Mesh> posed;
+};
+
+}  // namespace engine
