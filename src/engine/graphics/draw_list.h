@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/rect.h"
+#include "engine/core/math.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/sprite.h"
 

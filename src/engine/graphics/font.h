@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/rect.h"
+#include "engine/core/math.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/rect.h"
+#include "engine/core/math.h"
 
 namespace engine {
 

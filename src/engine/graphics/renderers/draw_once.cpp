@@ -1,5 +1,7 @@
 #include "engine/graphics/renderers/draw_once.h"
 
+#include <utility>
+
 #include "engine/core/per_run.h"
 #include "engine/core/time.h"
 #include "engine/graphics/view.h"

@@ -9,7 +9,7 @@ REGISTER_COMPONENT(SpriteRenderer);
 
 void SpriteRenderer::Draw(View& view) {
   BeginFlat(view, facing, onTop);
-  view.effects.DrawSprite(sprite, Rect::Around({0, 0}, size), {.color = color, .additive = additive});
+  view.effects.DrawSprite(sprite, Rect::Between(-size / 2.0f, size / 2.0f), {.color = color, .additive = additive});
 }
 
 }  // namespace engine
