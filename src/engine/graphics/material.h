@@ -8,6 +8,9 @@
 
 namespace engine {
 
+// The near black of outlines.
+inline constexpr Color kInkColor{0.09f, 0.07f, 0.16f};
+
 ENUM(Shader, Toon, Scenery, Unlit, Hologram, Ghost);
 ENUM(Blend, Opaque, Alpha, Additive);
 
@@ -32,7 +35,7 @@ struct Material {
   Color shadowColor{0.66f, 0.64f, 0.82f};
   float gloss = 0.35f;
   float outlineWidth = 0.018f;
-  Color outlineColor{0.09f, 0.07f, 0.16f};
+  Color outlineColor = kInkColor;
   float dissolveValue = 0;
   float height = kWholeHeight;
   Color emissionColor{1, 0.8f, 0.35f};

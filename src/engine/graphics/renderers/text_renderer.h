@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/graphics/material.h"
 #include "engine/graphics/renderers/renderer.h"
 #include "engine/graphics/text_layout.h"
 
@@ -15,7 +16,7 @@ class TextRenderer : public Renderer {
   std::string text;
   float size = 0.5f;
   Color color = kWhite;
-  Color outlineColor{0.09f, 0.07f, 0.16f};
+  Color outlineColor = kInkColor;
   float outline = 0.1f;
   Facing facing = Facing::Camera;
   bool onTop = false;

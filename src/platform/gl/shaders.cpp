@@ -1,0 +1,56 @@
+#include "platform/gl/shaders.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+#include "platform/gl/shader_sources.h"
+
+namespace platform {
+namespace {
+
+using engine::EnumName;
+
+// The first line of a shader's or a program's log.
+std::string LogOf(GLuint object, auto getLog) {
+  std::array<char, 512> log{};
+  getLog(object, log.size(), nullptr, log.data());
+  const std::string text = log.data();
+  return text.substr(0, text.find('\n'));
+}
+
+void AttachShader(GLuint program, GLenum stage, ShaderVariant variant, std::string_view body) {
+  const std::string source =
+      fmt::format("#version 300 es\nprecision highp float;\n#define {}\n{}{}{}", EnumName(variant.technique),
+                  variant.textured ? "#define TEXTURED\n" : "", variant.dissolving ? "#define DISSOLVING\n" : "", body);
+  const char* text = source.c_str();
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+  GLint isCompiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
+  if (!isCompiled) throw std::runtime_error("cannot compile a shader: " + LogOf(shader, glGetShaderInfoLog));
+}
+
+}  // namespace
+
+Program::Program(ShaderVariant variant) : name(glCreateProgram()) {
+  const bool isFlat = variant.technique == Technique::FLAT || variant.technique == Technique::GLYPHS;
+  AttachShader(name, GL_VERTEX_SHADER, variant, isFlat ? kFlatVertexShader : kMeshVertexShader);
+  AttachShader(name, GL_FRAGMENT_SHADER, variant, isFlat ? kFlatFragmentShader : kMeshFragmentShader);
+  glLinkProgram(name);
+  GLint isLinked = GL_FALSE;
+  glGetProgramiv(name, GL_LINK_STATUS, &isLinked);
+  if (!isLinked) throw std::runtime_error("cannot link a shader: " + LogOf(name, glGetProgramInfoLog));
+
+  for (std::size_t i = 0; i < locations.size(); ++i) {
+    locations[i] = glGetUniformLocation(name, EnumName(static_cast<Uniform>(i)).c_str());
+  }
+  Use();
+  glUniform1i(At(Uniform::uMainTex), kMainTexUnit);
+  glUniform1i(At(Uniform::uEmissionMap), kEmissionMapUnit);
+}
+
+}  // namespace platform

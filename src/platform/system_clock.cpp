@@ -1,0 +1,29 @@
+#include "platform/system_clock.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace platform {
+namespace {
+
+using engine::DateTime;
+using engine::TimeSpan;
+using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+
+TimeSpan ToTimeSpan(auto duration) { return {std::chrono::duration_cast<Ticks>(duration).count()}; }
+
+}  // namespace
+
+DateTime SystemClock::UtcNow() const {
+  return DateTime::FromDate(1970, 1, 1, DateTime::Kind::Utc) +
+         ToTimeSpan(std::chrono::system_clock::now().time_since_epoch());
+}
+
+TimeSpan SystemClock::LocalOffset() const {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return ToTimeSpan(std::chrono::seconds(local.tm_gmtoff));
+}
+
+}  // namespace platform
