@@ -11,8 +11,6 @@ namespace {
 using namespace engine;
 using Shading = DrawList::Shading;
 
-
-
 Technique TechniqueOf(Shader shader) {
   constexpr std::array kTechniques{Technique::TOON, Technique::SCENERY, Technique::UNLIT, Technique::HOLOGRAM,
                                    Technique::GHOST};
@@ -130,7 +128,8 @@ void ViewPainter::DrawSurface(const View& view, const MeshDraw& draw, const Geom
   constexpr double kTimeWrap = 60;
   const Material& material = draw.material;
   const bool isTextured = material.mainTex && !FlatColorOf(material.mainTex);
-  const Program& program = UseMeshProgram({TechniqueOf(material.shader), isTextured, material.IsDissolving()}, view, draw);
+  const Program& program =
+      UseMeshProgram({TechniqueOf(material.shader), isTextured, material.IsDissolving()}, view, draw);
   if (isTextured) {
     const Sampling sampling = material.textureScale.x > 1 ? Sampling::Tiled : Sampling::Clamped;
     textures.Bind(Program::kMainTexUnit, material.mainTex.texture.get(), sampling);
@@ -173,7 +172,7 @@ const Program& ViewPainter::UseMeshProgram(ShaderVariant variant, const View& vi
   const Program& program = shaders.Use(variant);
   const Lighting& lighting = view.lighting;
   const MeshBounds bounds = draw.mesh->Bounds().Transformed(draw.transform);
-  const auto range = [](float from, float to) { return Vec2(from, 1 / std::max(to - from, kLeastRange)); };
+  const auto range = [&](float from, float to) { return Vec2(from, 1 / std::max(to - from, kLeastRange)); };
   program.Set(Uniform::uToClip, view.worldToClip);
   program.Set(Uniform::uToWorld, draw.transform);
   program.Set(Uniform::uNormalToWorld, NormalMatrix(draw.transform));
