@@ -27,7 +27,7 @@ void Clip::Sample(float time, float weight, std::span<const Track> rigTracks, st
   for (std::size_t i = 0; i < tracks.size(); ++i) {
     const TrackKind kind = rigTracks[tracks[i]].kind;
     TrackValue& value = pose[tracks[i]];
-    value = Blend(kind, value, Blend(kind, from.values[i], to.values[i], along, travel), weight);
+    value = Interpolate(kind, value, Interpolate(kind, from.values[i], to.values[i], along, travel), weight);
   }
 }
 

@@ -74,7 +74,7 @@ void Poser::ApplyFade(float deltaTime) {
   const float weight = Eased(Ease::OutSine, Clamp01(fadeTime / fadeLength));
   for (std::size_t i = 0; i < tracks.size(); ++i) {
     if (isFirstFrame) fadeSource[i].UnwindTowards(pose[i]);
-    pose[i] = Blend(tracks[i].kind, fadeSource[i], pose[i], weight);
+    pose[i] = Interpolate(tracks[i].kind, fadeSource[i], pose[i], weight);
   }
 }
 

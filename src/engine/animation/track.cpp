@@ -39,7 +39,7 @@ void TrackValue::UnwindTowards(const TrackValue& target) {
   }
 }
 
-TrackValue Blend(TrackKind kind, const TrackValue& from, const TrackValue& to, float weight, float travel) {
+TrackValue Interpolate(TrackKind kind, const TrackValue& from, const TrackValue& to, float weight, float travel) {
   TrackValue blended;
   for (int i = 0; i < TrackValue::kSize; ++i)
     blended.numbers[i] = LerpUnclamped(from.numbers[i], to.numbers[i], weight);

@@ -38,7 +38,7 @@ struct TrackValue {
 
 // A foot that moves from one place on the ground to another is lifted on its way. `travel` is how far the whole figure
 // goes forward between the two values.
-[[nodiscard]] TrackValue Blend(TrackKind kind, const TrackValue& from, const TrackValue& to, float weight,
-                               float travel = 0);
+[[nodiscard]] TrackValue Interpolate(TrackKind kind, const TrackValue& from, const TrackValue& to, float weight,
+                                     float travel = 0);
 
 }  // namespace engine
