@@ -44,6 +44,11 @@ Component* FindNearest(const Node& start, const ComponentType& type) {
   return nullptr;
 }
 
+const ComponentAction* ActionOf(const ComponentType& type, std::string_view name) {
+  const auto action = std::ranges::find(type.actions, name, &ComponentAction::name);
+  return action == type.actions.end() ? nullptr : &*action;
+}
+
 }  // namespace
 
 const ComponentType* ComponentType::Find(std::string_view name) {
@@ -60,6 +65,15 @@ const ComponentType& ComponentType::Of(const std::type_info& type) {
 void ComponentType::Add(const std::type_info& key, ComponentType type) {
   const ComponentType& added = Types().byType[key] = std::move(type);
   if (!Types().byName.emplace(added.name, &added).second) Fatal(fmt::format("{} is registered twice", added.name));
+}
+
+const ComponentAction* FindAction(const Component& component, std::string_view name) {
+  if (const ComponentAction* own = ActionOf(component.Type(), name)) return own;
+  for (const auto& [typeName, type] : Types().byName) {
+    const ComponentAction* inherited = ActionOf(*type, name);
+    if (inherited && type->matches(component)) return inherited;
+  }
+  return nullptr;
 }
 
 int ParseActionInteger(std::string_view argument) {
@@ -90,9 +104,8 @@ void Codec<ActionCall>::Read(ActionCall& call, const Reader& in) {
   const std::string_view typeName = TakeUntil(method, '.');
   const ComponentType* type = ComponentType::Find(typeName);
   if (!type) in.Fail(fmt::format("unknown component \"{}\"", typeName));
-  const auto action = std::ranges::find(type->actions, method, &ComponentAction::name);
-  if (action == type->actions.end()) in.Fail(fmt::format("{} has no action \"{}\"", typeName, method));
-  call.action = &*action;
+  call.action = ActionOf(*type, method);
+  if (!call.action) in.Fail(fmt::format("{} has no action \"{}\"", typeName, method));
   call.target = FindNearest(start, *type);
   if (!call.target) in.Fail(fmt::format("there is no {} to call", typeName));
 }

@@ -48,6 +48,9 @@ struct ComponentType {
   static void Add(const std::type_info& key, ComponentType type);
 };
 
+// The action of that name which the component's own type offers, or else one of its bases; null when none does.
+[[nodiscard]] const ComponentAction* FindAction(const Component& component, std::string_view name);
+
 template <class T>
 bool RegisterComponent(std::vector<ComponentAction> actions) {
   using Inherited = void (Component::*)();

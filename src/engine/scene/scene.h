@@ -8,6 +8,9 @@
 
 namespace engine {
 
+// Whether a scene replaces the loaded one, or only adds its roots to it.
+enum class LoadSceneMode { Single, Additive };
+
 // The one loaded scene. A scene is the document "scenes/<name>": a node whose children become the roots.
 class Scene {
  public:
@@ -19,7 +22,7 @@ class Scene {
   // requests in a frame the last holds. An unknown name is a `ContentError`.
   static void Load(std::string_view name);
   // The same, a few frames later, reporting progress from 0 to 1 each frame.
-  static void LoadAsync(std::string_view name, Callback<float> onProgress, Callback<> onLoaded);
+  static void LoadAsync(std::string_view name, Callback<float> onProgress, Callback<> onLoaded, LoadSceneMode mode = LoadSceneMode::Single);
   // Raised with its name once a scene's components have come to life, before any starts.
   [[nodiscard]] static Event<const std::string&>& OnLoaded();
 

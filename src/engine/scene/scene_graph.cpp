@@ -53,7 +53,7 @@ void SceneGraph::EndFrame() {
     return;
   }
   const LoadRequest request = *std::exchange(loadRequest, std::nullopt);
-  ReplaceScene(request.name);
+  BuildScene(request.name, request.isAdditive);
   request.onProgress(1);
   request.onLoaded();
   RunStarts();
@@ -97,14 +97,16 @@ void SceneGraph::DestroyNow(Component& component) {
   std::erase_if(component.node->components, [&](const auto& owned) { return owned.get() == &component; });
 }
 
-void SceneGraph::ReplaceScene(const std::string& name) {
+void SceneGraph::BuildScene(const std::string& name, bool isAdditive) {
   Node& built = TreeBuilder::Build("scenes/" + name);
-  for (Node* root : top->children) {
-    if (!root->isKeptAcrossScenes) root->Destroy();
+  if (!isAdditive) {
+    for (Node* root : top->children) {
+      if (!root->isKeptAcrossScenes) root->Destroy();
+    }
+    DestroyDoomed();
+    sceneName = name;
   }
-  DestroyDoomed();
 
-  sceneName = name;
   // The whole scene is in place and can be found before any of it comes to life.
   std::vector<Component*> arrivals;
   for (Node* root : std::exchange(built.children, {})) {

@@ -21,6 +21,7 @@ class SceneGraph : public Owner {
     int framesLeft = 0;
     Callback<float> onProgress;
     Callback<> onLoaded;
+    bool isAdditive = false;
   };
   static constexpr int kAsyncLoadFrames = 4;
 
@@ -57,7 +58,7 @@ class SceneGraph : public Owner {
   void DestroyDoomed();
   static void DestroyNow(Node& node);
   static void DestroyNow(Component& component);
-  void ReplaceScene(const std::string& name);
+  void BuildScene(const std::string& name, bool isAdditive);
 
   ActiveList<Component> unstarted;
   ActiveList<Component> physicsUpdates;

@@ -35,7 +35,7 @@ class MusicController : public SingletonMono<MusicController> {
   // A pending delayed music call, which the in-game operations cancel.
   [[nodiscard]] const InvokeId& WinningMusicInvokeId() const { return winningMusicInvokeId; }
   void SetWinningMusicInvokeId(InvokeId id) { winningMusicInvokeId = std::move(id); }
-  [[nodiscard]] const MusicConfig* InGameMusicConfig() const;
+  [[nodiscard]] const MusicConfig* InGameMusicConfig() const { return inGameMusicConfig; }
 
  private:
   void OnCreate() override;
@@ -48,7 +48,8 @@ class MusicController : public SingletonMono<MusicController> {
   Ref<AudioSource> menuMusicPlayer;
   Ref<AudioSource> ingameMusicPlayer;
   InvokeId winningMusicInvokeId;
-  std::optional<std::size_t> ingameTrack;
+  // Into `SoundSetting`, which lasts for the run.
+  const MusicConfig* inGameMusicConfig = nullptr;
   Executer executer{this};
 };
 

@@ -5,7 +5,6 @@
 
 namespace engine {
 class Camera;
-class Canvas;
 }  // namespace engine
 
 namespace game::GameExtensions {
@@ -15,10 +14,10 @@ namespace game::GameExtensions {
 void MoveTweenSpline(Node& node, Vec3 targetPos, float midPointOffset, DirectionCharacter fromDirect, float time,
                      Ease easeType, Callback<> moveComplete = {});
 // The same curve, as the main camera shows it on the canvas.
-void MoveTweenSplineOnCanvas(const Canvas& canvas, Node& node, Vec3 targetPos, float midPointOffset,
+void MoveTweenSplineOnCanvas(Node& node, Vec3 targetPos, float midPointOffset,
                              DirectionCharacter fromDirect, float time, Ease easeType, Callback<> moveComplete = {});
-// In canvas units from the canvas's centre, as seen by `camera` or else the main camera.
-[[nodiscard]] Vec2 WorldToCanvas(const Canvas& canvas, Vec3 worldPosition, const Camera* camera = nullptr);
+// In the units that all canvases share, from the centre, as seen by `camera` or else the main camera.
+[[nodiscard]] Vec2 WorldToCanvas(Vec3 worldPosition, const Camera* camera = nullptr);
 
 [[nodiscard]] inline Vec3 Abs(Vec3 vt3) { return glm::abs(vt3); }
 // Between `-value` and `value`, both included.

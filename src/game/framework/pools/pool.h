@@ -14,8 +14,10 @@ class Pool final : public RingPool {
   // First puts away the copy handed out last, so that only one is out at a time.
   ParticleController* GetObjectInstanceHidePreviousObject(bool isShow);
 
- private:
   [[nodiscard]] bool Accepts(Node& loaded) const override;
+
+ private:
+
   bool Register() override;
 };
 

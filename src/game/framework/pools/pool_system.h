@@ -12,6 +12,8 @@ class PoolSystem : public SingletonMono<PoolSystem> {
   // How many copies are made when a pool has none free.
   static constexpr int sizePreload = 5;
 
+  FIELDS(hideObjectsInHierarchy)
+
   // The copies of one source.
   class Pool {
    public:
@@ -55,6 +57,8 @@ class PoolSystem : public SingletonMono<PoolSystem> {
   Node& ContainerOf(const Node& source) { return GetContainer(source.Id(), source.name + "s"); }
   void CreatePool(const Node& source, int size);
 
+  // A hint for editing tools; the game does not read it.
+  bool hideObjectsInHierarchy = false;
   std::map<int, Pool> pools;
   std::map<int, Ref<Node>> containers;
   Ref<Node> poolsContainer;

@@ -11,7 +11,7 @@ namespace game {
 // borrow the copies; one that is destroyed all the same, as with a scene, is replaced before it is needed.
 class RingPool : public Owner {
  public:
-  FIELDS(namePool, asset, maxObject, parent)
+  FIELDS(namePool, asset, maxObject, hideHierarchy, parent)
 
   virtual ~RingPool() = default;
 
@@ -21,28 +21,32 @@ class RingPool : public Owner {
   // Hides every copy and puts it back under `parent`. The cursor stays where it is.
   void ReturnPool();
   static void OnInactive(Node& obj) { obj.SetActive(false); }
+  // Whether the pool can be built from this template.
+  [[nodiscard]] virtual bool Accepts(Node& loaded) const = 0;
   // Whether it has ever handed out a copy.
   [[nodiscard]] bool IsUsing() const { return indexBulle >= 0; }
 
   std::string namePool;
   Prefab asset;
   int maxObject = 0;
+  // A hint for editing tools; the game does not read it.
+  bool hideHierarchy = false;
   // Where the copies rest; the manager's node unless given.
   Ref<Node> parent;
 
  protected:
   // Null while the pool has no copies.
   Node* TakeNext(bool isShow);
+  void PutAway(Node& copy) const;
   // The copy handed out last, if it still exists.
   [[nodiscard]] Node* Previous() const { return IsUsing() ? copies[indexBulle].Get() : nullptr; }
 
  private:
-  [[nodiscard]] virtual bool Accepts(Node& loaded) const = 0;
   // False when the name is taken.
   virtual bool Register() = 0;
 
   void Build(Node* loaded);
-  void Fail(std::string_view reason);
+  void Fail(std::string_view reason) const;
   Node& LiveCopy(int index);
 
   std::vector<Ref<Node>> copies;

@@ -14,6 +14,7 @@ class PoolCountdown : public Owner {
   void Begin(int expected, Callback<> callback);
 
  private:
+  void CountReport();
   void FinishIfComplete();
 
   int expectedCount = 0;
