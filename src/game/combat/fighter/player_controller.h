@@ -1,13 +1,13 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "engine/physics/collider.h"
 #include "game/combat/fighter/player_databinding.h"
-#include "game/data/enums/attack_enums.h"
+#include "game/data/catalogues/attack_data.h"
 #include "game/data/enums/equipment_enums.h"
 #include "game/data/enums/match_enums.h"
-#include "game/data/enums/sound_event.h"
 #include "game/prelude.h"
 
 namespace engine {
@@ -26,7 +26,6 @@ class PlayerHealth;
 class SkinData;
 class WeaponControl;
 class WeaponLoader;
-struct AttackInfoData;
 struct ComboDataItem;
 struct ComboItem;
 struct EffectWeaponPosition;
@@ -92,6 +91,8 @@ class PlayerController : public Component, public ContactListener {
   [[nodiscard]] bool IsNormalCharacter() const { return playerDatabinding != nullptr; }
   [[nodiscard]] bool IsReviewing() const { return isReviewing; }
   void SetReviewing(bool value) { isReviewing = value; }
+  // True in a showcase and after the final blow.
+  [[nodiscard]] bool DealsNoHits() const { return isReviewing || isIgnoreHIt; }
 
   // Attacks: player_controller_attack.cpp
 
@@ -271,80 +272,94 @@ class PlayerController : public Component, public ContactListener {
   bool isReviewInShop = false;
 
  protected:
+  // From the final blow to the ending.
+  static constexpr float kDeathSeconds = 1;
+
   void OnCreate() override;
   // The half point lies `halfPointThirds` thirds of the way to "DesPoint".
   void CreateStandOffPoints(const std::string& halfPointName, float halfPointThirds);
-  // A delayed call that `CancelPendingActions` drops.
-  Tween After(float seconds, std::function<void()> action);
-  // What a set-up does before it turns to the weapon.
+  // What a set-up does between the reset and the weapon.
   virtual void SetUpBody(PlayerController& opponent, SkinData* skin, std::int64_t hp, std::int64_t atkDamage, int layer,
                          bool isHumanBoss);
+  // A delayed call that `CancelPendingActions` drops.
+  Tween After(float seconds, std::function<void()> action);
+  // On both fighters.
+  void HideHitPoints();
+
   // Whether `ReloadDataCombo` gives it the combos that the player has yet to buy.
   [[nodiscard]] virtual bool KnowsEveryCombo() const { return false; }
+  // During a combo the two bodies block each other; between combos the capsules stand in for them.
+  void BeginCombo(int hits, std::int64_t totalDamage);
+  void EndCombo();
+  // A defender that blocked has no reaction to end the turn with, so the attacker does.
+  void WalkUpToBlocker();
 
-  // Both fighters' bodies block each other during a combo; between combos their capsules do.
-  void EngageBodies();
-  void DisengageBodies();
-  void MakeBodiesSolid();
-  void HideHitPoints();
-  // Gives the opponent the shares of a new combo.
-  void PlanHits(int hits, std::int64_t totalDamage);
-  // Whatever a projectile missed must land, or the defender waits for it for ever.
-  void LandQueuedHits();
-
-  // Calls `arrive` with whether the fighter had to walk.
-  void WalkTo(float destinationX, std::function<void(bool hasWalked)> arrive);
+  // Along x alone. Calls `arrive` inside the call when there is no way to go.
+  void WalkTo(Vec3 destination, std::function<void(bool hasWalked)> arrive);
   // `heading` is 1 forward, -1 back and 0 to stand.
   virtual void ShowWalk(float heading);
   // The two holds of the fighter's binding: outright, and within the stand-off distance.
   virtual void HoldRootMotion(bool isHeld);
   virtual void HoldRootMotionWhenClose(bool isHeld);
-  void ReleaseEdgeHolds();
+  void MakeBodiesSolid();
   [[nodiscard]] float DistanceToEnemy() const;
 
   [[nodiscard]] bool HasShareLeft() const { return totalHitted < std::ssize(damagePerHit); }
   // Whether the combo's last hit has landed and left no hit points.
   [[nodiscard]] bool IsKnockedOut() const;
-  // Loses the next share and counts the hit. Returns the share.
+  // Loses, counts and shows the next share, and returns it.
   std::int64_t TakeShare();
-  // One hit on a stick figure, blocked or not. Returns the damage, or nothing when it was blocked.
+  // One hit on a stick figure. Returns the damage, or nothing when it was blocked.
   std::optional<std::int64_t> TakeHit(const AttackInfoData& attackData);
   // Without a step, the reaction is a knock-back.
   void React(const AttackInfoData* attackData);
-  void ShowDamage(std::int64_t damage, bool isBlocked);
 
+  // Shows the stun and, a moment later, asks for the winner's finishing move.
+  void Stun(bool isOpen, bool isPlayerWin);
   void ShowStun(bool isOpen);
-  // After a moment, lets the other fighter play its finishing move.
-  void AwaitFinisher(bool isPlayerWin);
   void ShowBlow(const AttackInfoData* attackData);
-  [[nodiscard]] bool IsCloseToEnemy() const;
+  // The animator's "DeadIndex" for a blow from where the opponent stands.
+  [[nodiscard]] int DeathByDistance() const;
 
-  Ref<Node> hitStun;
-  bool isHalfMove = false;
   // Hit reactions of the incoming combo that have begun.
   int totalEnd = 0;
 
  private:
   friend class WeaponLoader;
 
-  void BeginSetUp(PlayerController& opponent, SkinData* skin, std::int64_t hp, std::int64_t atkDamage, int layer,
-                  bool isResetSetUp, bool isHumanBoss);
+  [[nodiscard]] std::array<PlayerController*, 2> BothFighters() { return {this, enemy}; }
+
   [[nodiscard]] const ComboDataItem& ChooseCombo(int forceComboIndex, bool isPreview) const;
   void StartComboAnimation(int comboIndex, int totalStates);
-  void StartFinishAnimation(int finishIndex);
+
   void EndWalk(bool isFirstMove);
-  void CountHit();
+  void StopWalk();
+  void ReleaseEdgeHolds();
+
   void CryOut();
+  void ShowDamage(std::int64_t damage, bool isBlocked);
+  void SetBlocking(bool isRaised);
+  void ShowPowerBuff();
+  void ShowHpBuff();
+
+  void StartFinishAnimation(int finishIndex);
   void TakeFinalBlow(bool ignoreAnimDead);
-  void ReviewOnDummy(EquipmentType equipmentType, const EquipmentData* equipmentData, bool isFinisher,
-                     std::function<void()> play);
+
+  // Calls `play` once a weapon of the class is in hand.
+  void ReviewOnDummy(EquipmentType equipmentType, const EquipmentData* equipmentData, std::function<void()> play);
   void EndReviewOnDummy();
+
   void SetEquipmentClass(EquipmentType equipment);
+  void DissolveWeaponsAway(std::function<void()> onGone);
+  void Attach(Node& model, BodyPartPos bone, Vec3 position, Vec3 rotation) const;
+  [[nodiscard]] WeaponControl* WeaponAt(AttackPos attackPos) const;
   // The main and the second model, those that are present.
   [[nodiscard]] std::vector<WeaponControl*> HandWeapons() const;
   void RestartWeapons();
-  void RevealBody(Callback<> onDone);
-  void RevealPart(MeshRenderer& renderer, Callback<> onDone);
+
+  void Wear(Node& part, BodyPartPos bodyPos, int layer) const;
+  static void SetLayerWithChildren(Node& node, int layer);
+  void RevealBody(const Material& skinMat, Callback<> onDone);
   void ShowAuras(bool isShown);
 
   Ref<WeaponControl> rightLegWeapon;
@@ -358,6 +373,7 @@ class PlayerController : public Component, public ContactListener {
   Ref<Node> spineRightUpLeg;
   Ref<Node> spineNeck;
   Ref<Node> halfPointOffsetObject;
+  Ref<Node> hitStun;
   Ref<Collider> collideHitPoint;
   Ref<MeshRenderer> faceMesh;
   Ref<Node> susanoDefendObj;
@@ -384,6 +400,8 @@ class PlayerController : public Component, public ContactListener {
 
   Tween moveTween;
   bool isMoving = false;
+  // The next walk stops at the opponent's half point.
+  bool isHalfMove = false;
   Vec3 cachePosition{};
   std::unique_ptr<WeaponLoader> weaponLoader;
   // Owns the delayed calls; replacing it drops them.

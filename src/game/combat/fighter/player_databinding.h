@@ -1,11 +1,13 @@
 #pragma once
 
+#include "game/combat/fighter/push_back.h"
 #include "game/data/enums/equipment_enums.h"
 #include "game/prelude.h"
 
 namespace engine {
 class Animator;
 class RigidBody;
+struct RootMotion;
 }  // namespace engine
 
 namespace game {
@@ -61,7 +63,7 @@ class PlayerDatabinding : public Component {
   void ChangeMove(TypeMove newTypeMove);
   void SetZPos(float value) { zPos = value; }
   // While it runs, a push-back of `deltaPosition` a frame takes the place of root motion.
-  void ForceBack(bool isForce, Vec3 deltaPosition);
+  void ForceBack(bool isForce, Vec3 deltaPosition) { pushBack.Set(isForce, deltaPosition); }
   void CancelForceBack(bool ignoreKnockBackWhenBlock) { isCancelForceback = ignoreKnockBackWhenBlock; }
   // Holds the fighter where it is.
   void StopRootMotion(bool isStop) { isForceStopRM = isStop; }
@@ -77,7 +79,8 @@ class PlayerDatabinding : public Component {
 
  private:
   void OnCreate() override;
-  void StepRootMotion(Vec3 deltaPosition, Quat deltaRotation);
+  void StepRootMotion(const RootMotion& motion);
+  void Fire(int trigger, bool fire);
   void Move(Vec3 deltaPosition);
 
   Ref<Animator> animator;
@@ -88,10 +91,8 @@ class PlayerDatabinding : public Component {
   TypeMove typeMove = TypeMove::Move_Transform;
   // The depth at which the fighter is kept.
   float zPos = 0;
-  int dir = -1;
-  bool isForceback = false;
+  PushBack pushBack;
   bool isCancelForceback = false;
-  Vec3 deltaPositionForceback{};
   bool isForceStopRM = false;
   bool isCheckConditionStopRM = false;
 };

@@ -24,6 +24,8 @@ class SkinData : public Component {
  public:
   FIELDS(skinName, skinMat, parts)
 
+  [[nodiscard]] static bool CanHangOn(BodyPartPos bone);
+
   // Takes the parts back from the fighter, so that releasing the model destroys them too.
   void RevertAllPart();
   void SetColorOutLine(Color color);

@@ -48,6 +48,7 @@ class SuperBossController : public OpponentController {
   void HoldRootMotion(bool isHeld) override;
   void HoldRootMotionWhenClose(bool isHeld) override;
   [[nodiscard]] bool IgnoresHits() const;
+  void Flinch(const AttackInfoData* attackData);
   void StandReady();
 
   Shared<Material> dissolveMat;

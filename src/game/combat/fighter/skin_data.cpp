@@ -1,0 +1,29 @@
+#include "game/combat/fighter/skin_data.h"
+
+#include "engine/graphics/renderers/mesh_renderer.h"
+#include "engine/scene/registry.h"
+
+namespace game {
+
+REGISTER_COMPONENT(SkinData);
+
+bool SkinData::CanHangOn(BodyPartPos bone) {
+  using enum BodyPartPos;
+  return bone == HEAD || bone == NECK || bone == HIP || bone == LEG_LEFT || bone == LEG_RIGHT;
+}
+
+void SkinData::RevertAllPart() {
+  for (const PartSkin& entry : parts) {
+    if (entry.part) entry.part->SetParent(&GetNode());
+  }
+}
+
+void SkinData::SetColorOutLine(Color color) {
+  for (const PartSkin& entry : parts) {
+    for (MeshRenderer* renderer : entry.renderPart) {
+      if (renderer) renderer->material.outlineColor = color;
+    }
+  }
+}
+
+}  // namespace game
