@@ -1,0 +1,15 @@
+#include "game/screens/widgets/ui_reward.h"
+
+#include "engine/scene/registry.h"
+#include "game/data/rewards/reward_config.h"
+
+namespace game {
+
+REGISTER_COMPONENT(UIReward);
+
+void UIReward::SetData(const RewardConfig& reward) {
+  icon->sprite = reward.GetIcon();
+  amountText->SetText(fmt::format("{}", reward.amount));
+}
+
+}  // namespace game
