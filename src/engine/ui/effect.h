@@ -40,6 +40,6 @@ class Group final : public UiEffect {
 };
 
 // Confines the painting and the taps of its node and all below it to the node's rectangle.
-class Clip final : public Component {};
+class Crop final : public Component {};
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 class Box;
 
 // Lets a drag, begun on it or on any control below it, slide the content behind the viewport: the content's parent,
-// which usually has a `Clip`. Content that is smaller than the viewport rests at its pivot's side.
+// which usually has a `Crop`. Content that is smaller than the viewport rests at its pivot's side.
 class ScrollView final : public Control {
  public:
   FIELDS_EXTENDING(Control, content, horizontal)

@@ -32,8 +32,8 @@ void ApplyEffects(const Node& node, Look& look) {
 // A canvas below another is a layer of its own.
 bool SharesParentsCanvas(const Node& child) { return child.IsActiveSelf() && !child.Get<Canvas>(); }
 
-bool Clips(const Node& node) {
-  const Clip* clip = node.Get<Clip>();
+bool Crops(const Node& node) {
+  const Crop* clip = node.Get<Crop>();
   return clip && clip->IsEnabled();
 }
 
@@ -43,7 +43,7 @@ void DrawTree(DrawList& list, const Node& node, Look look) {
   if (look.alpha <= 0) return;
 
   const Rect rect = Box::RectOf(node);
-  const bool clips = Clips(node);
+  const bool clips = Crops(node);
   list.SetTransform(look.transform);
   if (clips) list.PushClip(rect);
   ForEachEnabled<Graphic>(node, [&](const Graphic& graphic) { graphic.Draw(list, rect, look); });
@@ -67,7 +67,7 @@ bool TakesTap(const Node& node, Vec2 point) {
 
 Node* Pick(Node& node, Vec2 point) {
   if (const Group* group = node.Get<Group>(); group && group->IsEnabled() && !group->takesTaps) return nullptr;
-  if (Clips(node) && !Covers(node, Box::RectOf(node), point)) return nullptr;
+  if (Crops(node) && !Covers(node, Box::RectOf(node), point)) return nullptr;
   for (int i = node.ChildCount() - 1; i >= 0; --i) {
     Node* hit = SharesParentsCanvas(node.Child(i)) ? Pick(node.Child(i), point) : nullptr;
     if (hit) return hit;
@@ -79,7 +79,7 @@ Node* Pick(Node& node, Vec2 point) {
 Rect UnclippedScreenRect(const Node& node) {
   Rect rect = Ui::ScreenRect(node).Intersection(Rect::Between(Vec2(0), Input::GetScreen().size));
   for (const Node* holder = node.Parent(); holder; holder = holder->Parent()) {
-    if (Clips(*holder)) rect = rect.Intersection(Ui::ScreenRect(*holder));
+    if (Crops(*holder)) rect = rect.Intersection(Ui::ScreenRect(*holder));
   }
   return rect;
 }

@@ -70,7 +70,7 @@ TEST_F(Toolkit, ATapGoesToTheTopmostThingThatTakesTaps) {
       {R"({"Button": {}, "Box": {"pos": [70, 0]}})", "A"},
       {R"({"Button": {"reach": 30}, "Box": {"pos": [70, 0]}})", "B"},
       {R"({"Button": {}, "Canvas": {"sortOrder": -1}})", "A"},
-      {R"({"Clip": {}, "Box": {"pos": [70, 0]}, "/C": {"Button": {}, "Box": {"size": 500}}})", "A"},
+      {R"({"Crop": {}, "Box": {"pos": [70, 0]}, "/C": {"Button": {}, "Box": {"size": 500}}})", "A"},
   };
   for (const auto& [above, clicked] : cases) {
     clicks.clear();
@@ -154,7 +154,7 @@ TEST_F(Toolkit, AGridFitsTheChildrenThatStay) {
 }
 
 TEST_F(Toolkit, ADragScrollsAsFarAsTheContentGoesAndIsNoClick) {
-  const Node& canvas = SpawnCanvas(R"("/List": {"Box": {"size": 200}, "ScrollView": {"content": "Content"}, "Clip": {},
+  const Node& canvas = SpawnCanvas(R"("/List": {"Box": {"size": 200}, "ScrollView": {"content": "Content"}, "Crop": {},
       "/Content": {"Box": {"anchor": "Top", "pivot": "Top"}, "Layout": {"flow": "Column", "fit": true},
                    "/A": {"Box": {"size": 200}, "Button": {}}, "/B": {"Box": {"size": 200}, "Button": {}}}})");
   const Node& second = *canvas.FindDeep("B");
