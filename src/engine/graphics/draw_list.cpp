@@ -54,7 +54,12 @@ void DrawList::DrawSliced(const Sprite& sprite, const Rect& rect, const Paint& p
       const auto cell = [&](const std::array<Vec2, 4>& cuts) {
         return Rect::Between({cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y});
       };
-      AddQuad(cell(edges), cell(uvs), MakeVertex(kZero, {}, paint));
+      // A short middle is cut, not squeezed: squeezed, it would be sampled so coarsely that it showed as a seam.
+      const Vec2 unsqueezed = cell(edges).Size() / (sprite.size * scale);
+      Rect uv = cell(uvs);
+      if (both.x > 0) uv.width = std::min(uv.width, unsqueezed.x);
+      if (both.y > 0) uv.height = std::min(uv.height, unsqueezed.y);
+      AddQuad(cell(edges), uv, MakeVertex(kZero, {}, paint));
     }
   }
 }
