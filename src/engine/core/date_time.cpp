@@ -24,12 +24,6 @@ chrono::year_month_day CalendarDate(DateTime date) {
 
 TimeSpan LocalOffset() { return Service<WallClock>().LocalOffset(); }
 
-std::string FractionText(std::int64_t ticks) {
-  if (ticks == 0) return {};
-  const std::string digits = fmt::format(".{:07}", ticks);
-  return digits.substr(0, digits.find_last_not_of('0') + 1);
-}
-
 std::string ZoneText(DateTime::Kind kind) {
   if (kind != DateTime::Kind::Local) return kind == DateTime::Kind::Utc ? "Z" : "";
   const TimeSpan offset = LocalOffset();
@@ -58,8 +52,8 @@ int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(Cale
 int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(CalendarDate(*this).day())); }
 
 std::string DateTime::ToIso() const {
-  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}{}", Year(), Month(), Day(), Hour(), Minute(), Second(),
-                     FractionText(ticks % TimeSpan::kTicksPerSecond), ZoneText(kind));
+  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}{}", Year(), Month(), Day(), Hour(), Minute(), Second(),
+                     ticks % TimeSpan::kTicksPerSecond, ZoneText(kind));
 }
 
 std::optional<DateTime> DateTime::ParseIso(std::string_view text) {

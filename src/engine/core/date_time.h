@@ -50,7 +50,7 @@ struct DateTime {
   [[nodiscard]] static DateTime FromDate(int year, int month, int day, Kind kind = Kind::Unspecified);
   [[nodiscard]] static DateTime UnixEpoch() { return FromDate(1970, 1, 1, Kind::Utc); }
 
-  // ISO 8601, with a fraction only when there is one, and "Z", the local offset or nothing, by kind.
+  // ISO 8601, with all seven digits of the fraction, and "Z", the local offset or nothing, by kind.
   [[nodiscard]] std::string ToIso() const;
   [[nodiscard]] static std::optional<DateTime> ParseIso(std::string_view text);
 

@@ -85,7 +85,10 @@ Vec2 Camera::PictureSize() const {
 
 Vec2 Camera::HalfExtent() const {
   const Vec2 size = PictureSize();
-  const float aspect = size.x / size.y;
+  return HalfExtentOf(fieldOfView, size.x / size.y);
+}
+
+Vec2 Camera::HalfExtentOf(float fieldOfView, float aspect) {
   const float halfHeight = std::tan(fieldOfView / 2 * kDegToRad) * std::max(1.0f, kNarrowestAspect / aspect);
   return {halfHeight * aspect, halfHeight};
 }

@@ -28,6 +28,9 @@ class Camera : public Component {
   [[nodiscard]] Vec3 ScreenToWorldPoint(Vec3 point) const;
   [[nodiscard]] Ray ScreenPointToRay(Vec2 point) const;
 
+  // Half of the size, at a distance of 1, of a picture of that width over height.
+  [[nodiscard]] static Vec2 HalfExtentOf(float fieldOfView, float aspect);
+
   // Fills an empty view with what the camera sees now.
   void Compose(View& view) const;
 
@@ -46,7 +49,6 @@ class Camera : public Component {
   void OnDisable() override;
 
   [[nodiscard]] Vec2 PictureSize() const;
-  // Half of the picture's size at a distance of 1.
   [[nodiscard]] Vec2 HalfExtent() const;
 };
 

@@ -36,7 +36,7 @@ TEST_F(ContentTest, InheritanceParametersAndInclusionCombine) {
     "parts": {"a": {"size": 5}, "b": null, "c": {"$extends": "shared#part", "$with": {"n": 7}}}})");
   EXPECT_EQ(ToJsonText(*Content::Load<Machine>("machine")),
             R"({"side":"TOP","speed":0.0,"steps":[1,2,3,4],"parts":{"a":{"size":5,"label":"TOP"},)"
-            R"("c":{"size":7,"label":"no. 7"}},"built":"0001-01-01T00:00:00"})");
+            R"("c":{"size":7,"label":"no. 7"}},"built":"0001-01-01T00:00:00.0000000"})");
 }
 
 TEST_F(ContentTest, EachFaultIsNamedWithFileAndField) {
@@ -65,7 +65,7 @@ TEST_F(ContentTest, ASaveMayHaveUnknownMembersAndNumberedEnumerations) {
   FromJsonText(machine, R"({"gone": 1, "side": 2, "speed": 0.1, "steps": null, "built": "2031-03-04T05:06:07.25Z"})",
                "save");
   EXPECT_EQ(ToJsonText(machine),
-            R"({"side":"TOP","speed":0.1,"steps":[],"parts":{},"built":"2031-03-04T05:06:07.25Z"})");
+            R"({"side":"TOP","speed":0.1,"steps":[],"parts":{},"built":"2031-03-04T05:06:07.2500000Z"})");
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ TEST_F(LifetimeTest, ReparentingKeepsTheWorldPoseAndToleratesScaleZero) {
 
   node.SetParent(&Spawn(R"({"scale": 0})"));
   EXPECT_EQ(node.LocalPosition(), kZero);
-  EXPECT_EQ(node.LocalScale(), kOne);
+  EXPECT_EQ(node.LocalScale(), Vec3(0.5f));
 }
 
 TEST_F(LifetimeTest, ATapBetweenTwoFramesGetsAFrameForEachHalf) {

@@ -251,6 +251,8 @@ class PlayerController : public Component, public ContactListener {
   float lastPowerPercentInPowerBar = 0;
   int lastTotalHitInPowerBar = 0;
   int totalStateOnCombo = 0;
+  // Hit reactions of the incoming combo that have begun.
+  int totalEnd = 0;
   // For testers: above 0, the number of the combo and of the finishing move that is always played.
   int indexHitTest = 0;
   int indexFinishTest = 0;
@@ -321,8 +323,6 @@ class PlayerController : public Component, public ContactListener {
   // The animator's "DeadIndex" for a blow from where the opponent stands.
   [[nodiscard]] int DeathByDistance() const;
 
-  // Hit reactions of the incoming combo that have begun.
-  int totalEnd = 0;
 
  private:
   friend class WeaponLoader;

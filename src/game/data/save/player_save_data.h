@@ -29,6 +29,8 @@ class PlayerSaveData : public SavedRecord<PlayerSaveData> {
   [[nodiscard]] const EquipmentData* RandomEquipmentUnlocked() const;
   // The variant last used in the next owned class, going round; null when no other class is owned.
   [[nodiscard]] const EquipmentData* GetNextWeaponChange() const;
+  // Null for a class that is still locked.
+  [[nodiscard]] const EquipmentData* LastUsedVariant(const WeaponData& record) const;
   // A random class that is still locked, or MAX_WEAPON.
   [[nodiscard]] EquipmentType GetNewEquipmentTypeUnlock(bool& isCanUnlocked) const;
   [[nodiscard]] int GetTotalWeaponUnlocked() const;
@@ -125,7 +127,6 @@ class PlayerSaveData : public SavedRecord<PlayerSaveData> {
   void InitWeaponSaveData();
   [[nodiscard]] int* BoostStock(RewardedType rewardType);
   [[nodiscard]] std::optional<std::size_t> UnlockedPosition(EquipmentType equipmentType) const;
-  [[nodiscard]] const EquipmentData* LastUsedVariant(const WeaponData& record) const;
   [[nodiscard]] SkinName OwnedSkinFrom(std::size_t position) const;
 };
 
