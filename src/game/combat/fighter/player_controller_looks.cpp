@@ -99,10 +99,10 @@ void PlayerController::AnimChangeSkin(SkinData* skin, int layer, Callback<> call
   if (!skin) return;
   RevealBody(*skin->skinMat, skin->parts.empty() ? callback : nullptr);
   for (const PartSkin& entry : skin->parts) {
+    Wear(*entry.part, entry.bodyPos, layer);
     for (MeshRenderer* renderer : entry.part->GetAllInChildren<MeshRenderer>(true)) {
       RevealPart(*renderer, *disMat, callback);
     }
-    SetLayerWithChildren(*entry.part, layer);
   }
 }
 
