@@ -9,10 +9,11 @@ REGISTER_COMPONENT(Environment);
 
 void Environment::Draw(View& view) {
   constexpr float kShareOfFarClip = 0.95f;
+  constexpr int kAfterAllScenery = 1000;
   view.lighting = *this;
   if (!sky || builtColors != Colors{fogColor, skyHorizon, skyTop}) BuildSky();
   const Material material{.shader = Shader::Unlit, .twoSided = true, .fog = false};
-  view.AddMesh(sky, material, ComposeMatrix(view.eye, kNoRotation, Vec3(view.farClip * kShareOfFarClip)));
+  view.AddMesh(sky, material, ComposeMatrix(view.eye, kNoRotation, Vec3(view.farClip * kShareOfFarClip)), kAfterAllScenery);
 }
 
 // A ball round the eye with a ring of vertices for each stop of the gradient, so that its pixels cost next to nothing.
