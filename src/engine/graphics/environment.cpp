@@ -13,23 +13,26 @@ void Environment::Draw(View& view) {
   view.lighting = *this;
   if (!sky || builtColors != Colors{fogColor, skyHorizon, skyTop}) BuildSky();
   const Material material{.shader = Shader::Unlit, .twoSided = true, .fog = false};
-  view.AddMesh(sky, material, ComposeMatrix(view.eye, kNoRotation, Vec3(view.farClip * kShareOfFarClip)), kAfterAllScenery);
+  view.AddMesh(sky, material, ComposeMatrix(view.eye, kNoRotation, Vec3(view.farClip * kShareOfFarClip)),
+               kAfterAllScenery);
 }
 
 // A ball round the eye with a ring of vertices for each stop of the gradient, so that its pixels cost next to nothing.
 void Environment::BuildSky() {
   constexpr int kSides = 24;
-  constexpr float kHazeShare = 0.2f;
+  constexpr float kHazeShare = 0.12f;
   const float haze = skyHeight * kHazeShare;
   std::vector<Vec2> profile;
-  for (const float degrees : {-90.0f, 0.0f, haze, skyHeight, 90.0f}) {
+  for (const float degrees :
+       {-90.0f, 0.0f, haze, Lerp(haze, skyHeight, 0.33f), Lerp(haze, skyHeight, 0.66f), skyHeight, 90.0f}) {
     profile.emplace_back(std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad));
   }
   Mesh mesh = primitives::Lathe(profile, {kSides});
   for (MeshVertex& vertex : mesh.vertices) {
     const float degrees = std::asin(vertex.position.y) * kRadToDeg;
     const Color low = Lerp(fogColor, skyHorizon, InverseLerp(0, haze, degrees));
-    vertex.color = ToRgba(Lerp(low, skyTop, InverseLerp(haze, skyHeight, degrees)));
+    const float belowTop = InverseLerp(skyHeight, haze, degrees);
+    vertex.color = ToRgba(Lerp(skyTop, low, belowTop * belowTop));
   }
   mesh.Commit();
   sky = std::make_shared<const Mesh>(std::move(mesh));

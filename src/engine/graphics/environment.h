@@ -15,7 +15,7 @@ class Environment : public Renderer, public Lighting {
 
   Color skyTop{0.25f, 0.6f, 1};
   Color skyHorizon{0.75f, 0.9f, 1};
-  float skyHeight = 25;
+  float skyHeight = 40;
   FIELDS(skyTop, skyHorizon, skyHeight, fogColor, fogStart, fogEnd, lightDirection, lightColor, shadeColor)
 
  private:

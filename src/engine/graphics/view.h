@@ -11,7 +11,7 @@
 namespace engine {
 
 struct Lighting {
-  Vec3 lightDirection{0.35f, 0.75f, 0.55f};  // Towards the light.
+  Vec3 lightDirection{0.18f, 0.74f, 0.62f};  // Towards the light.
   // What scenery is multiplied by, facing the light and facing away.
   Color lightColor = kWhite;
   Color shadeColor{0.62f, 0.64f, 0.8f};
@@ -35,7 +35,8 @@ class View {
   void SetCamera(Vec3 position, Quat rotation, const Mat4& projection);
   // Leaves out a mesh that cannot be seen.
   void AddMesh(std::shared_ptr<const Mesh> mesh, const Material& material, const Mat4& transform, int order = 0);
-  // Into drawing order: solid meshes from the front, so that what they hide costs little, then blended ones from the back.
+  // Into drawing order: solid meshes from the front, so that what they hide costs little, then blended ones from the
+  // back.
   void SortMeshes();
 
   [[nodiscard]] bool Sees(const MeshBounds& worldBounds) const;
