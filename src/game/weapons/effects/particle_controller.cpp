@@ -1,0 +1,24 @@
+#include "game/weapons/effects/particle_controller.h"
+
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/scene/registry.h"
+
+namespace game {
+
+REGISTER_COMPONENT(ParticleController);
+
+void ParticleController::ChangeColorParticle(Color color) {
+  for (const Ref<ParticleSystem>& system : particles) system->SetStartColor(color);
+}
+
+void ParticleController::ChangeMesh(const MeshHandle& mesh) {
+  if (meshFilter) meshFilter->mesh = mesh;
+}
+
+void ParticleController::LocalScale(Vec3 parentScale, Vec3 meshScale) {
+  GetNode().SetLocalScale(parentScale);
+  if (meshFilter) meshFilter->GetNode().SetLocalScale(meshScale);
+}
+
+}  // namespace game

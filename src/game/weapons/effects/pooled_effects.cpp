@@ -1,0 +1,56 @@
+#include "game/weapons/effects/pooled_effects.h"
+
+#include "game/combat/game_event.h"
+#include "game/framework/pools/pool_manager.h"
+#include "game/weapons/effects/particle_controller.h"
+
+namespace game {
+
+Pool* FindPool(std::string_view name) {
+  const PoolManager* manager = PoolManager::Instance();
+  return manager ? manager->GetPool(name) : nullptr;
+}
+
+Node* TakeCopy(Pool* pool) {
+  const ParticleController* copy = pool ? pool->GetObjectInstance(false) : nullptr;
+  return copy ? &copy->GetNode() : nullptr;
+}
+
+Node* TakeCopy(std::string_view poolName) { return TakeCopy(FindPool(poolName)); }
+
+void ShowAt(Node* copy, Vec3 position) {
+  if (!copy) return;
+  copy->SetPosition(position);
+  copy->SetActive(true);
+}
+
+void ShowAt(Node* copy, Vec3 position, Vec3 forward) {
+  if (copy) copy->SetForward(forward);
+  ShowAt(copy, position);
+}
+
+void ShowUnder(Node* copy, Node& parent, Vec3 localPosition, Vec3 localEuler) {
+  if (!copy) return;
+  copy->SetParent(&parent);
+  copy->SetLocalEuler(localEuler);
+  copy->SetLocalPosition(localPosition);
+  copy->SetActive(true);
+}
+
+void Replay(Node& effect) {
+  effect.SetActive(false);
+  effect.SetActive(true);
+}
+
+Vec3 RandomSlashAngles() {
+  constexpr int kHalfTurn = 180;
+  Vec3 angles{};
+  for (int axis = 0; axis < 3; ++axis) angles[axis] = static_cast<float>(Random::Range(0, kHalfTurn));
+  return angles;
+}
+
+void RaiseOneShotSound(SoundEvent sound) { GameEvent::Ins().OnPlayOnShotSound(sound); }
+
+void RaiseAttackSound(SoundEvent sound) { GameEvent::Ins().OnAttackTriggerSound(sound); }
+
+}  // namespace game
