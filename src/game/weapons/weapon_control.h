@@ -10,12 +10,15 @@ namespace engine {
 class Collider;
 class MeshRenderer;
 class SwingTrail;
+struct Material;
 }  // namespace engine
 
 namespace game {
 
 class BaseWeapon;
+class BowString;
 class PlayerController;
+class Pool;
 class SpecialEquipment;
 struct ComboFXConfig;
 struct EffectWeaponPosition;
@@ -24,6 +27,8 @@ struct EffectWeaponPosition;
 // weapon's class; before the first `Equip` there is none, and the requests do nothing.
 class WeaponControl : public Component {
  public:
+  FIELDS(muzzleFlash, bulletPoolName, impact, allPart, coll, weaponTrail, specialEquip, dissovleMat, equipmentType)
+
   WeaponControl();
   ~WeaponControl() override;
 
@@ -52,9 +57,37 @@ class WeaponControl : public Component {
   [[nodiscard]] const std::vector<Ref<MeshRenderer>>& MeshFilters() const { return allPart; }
 
   EquipmentType equipmentType = EquipmentType::Sword_And_Shield;
+  // Where its effects start.
+  Ref<Node> muzzleFlash;
+  // Its own pools, in the order of its algorithm's slots. An empty name leaves a slot empty.
+  std::vector<std::string> bulletPoolName;
+  // Whether it has one chooses the kind of attack, and each algorithm answers only one kind.
+  Ref<Node> impact;
+  Ref<SpecialEquipment> specialEquip;
+  Shared<Material> dissovleMat;
 
  private:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+  void SetColliderEnabled(bool isOn);
+  void Scale(bool isShow, Callback<> callback);
+  // Dissolves the parts from `index` on, one after another.
+  void Dissovle(std::size_t index, bool isShow, Callback<> callback);
+
   std::vector<Ref<MeshRenderer>> allPart;
+  Ref<Collider> coll;
+  Ref<SwingTrail> weaponTrail;
+
+  std::unique_ptr<BaseWeapon> weapon;
+  std::vector<Ref<Pool>> poolBullet;
+  Ref<PlayerController> owner;
+  Ref<BowString> bowString;
+  // What the model looks like when no dissolve is under way.
+  std::vector<Material> ownMaterials;
+  Vec3 ownScale = kOne;
+  // The running dissolve. It is a tween, since it must go on while the model is thrown and so hidden.
+  Tween tween;
 };
 
 }  // namespace game

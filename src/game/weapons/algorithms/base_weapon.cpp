@@ -1,6 +1,6 @@
 #include "game/weapons/algorithms/base_weapon.h"
 
-#include "engine/graphics/ribbons.h"
+#include "engine/graphics/renderers/ribbons.h"
 #include "game/combat/fighter/player_controller.h"
 #include "game/data/catalogues/weapon_skin_config.h"
 #include "game/framework/pools/pool.h"
@@ -20,16 +20,13 @@ void WeaponAttack::SetHitPointColliders(bool isActive) const {
 }
 
 ParticleController* BaseWeapon::GetFxObject(AttackSkill attackSkill) {
-  if (!FXConfig) return nullptr;
-  const auto entry = std::ranges::find(FXConfig->attackSkill, attackSkill);
-  if (entry == FXConfig->attackSkill.end()) return nullptr;
-  const auto index = entry - FXConfig->attackSkill.begin();
-
-  Pool* pool = FindPool(FXConfig->fxName[index]);
+  const std::optional<int> entry = FXConfig ? FXConfig->IndexOf(attackSkill) : std::nullopt;
+  if (!entry) return nullptr;
+  Pool* pool = FindPool(FXConfig->fxName[*entry]);
   ParticleController* copy = pool ? pool->GetObjectInstance(false) : nullptr;
   if (!copy) return nullptr;
   AddPoolAvailable(*pool);
-  copy->ChangeColorParticle(FXConfig->fxMainColor[index]);
+  copy->ChangeColorParticle(FXConfig->fxMainColor[*entry]);
   return copy;
 }
 

@@ -1,6 +1,6 @@
 #include "game/weapons/algorithms/sword_weapon_algorithm.h"
 
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/renderers/mesh_renderer.h"
 #include "game/combat/fighter/player_controller.h"
 #include "game/weapons/effects/effect_weapon_position.h"
 #include "game/weapons/effects/hit_fx_manager.h"

@@ -1,6 +1,6 @@
 #include "game/weapons/algorithms/swung_weapon_algorithms.h"
 
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/renderers/mesh_renderer.h"
 #include "game/combat/fighter/player_controller.h"
 #include "game/weapons/effects/hit_fx_manager.h"
 #include "game/weapons/effects/pool_names.h"

@@ -1,7 +1,7 @@
 #include "game/weapons/effects/laser_beam.h"
 
 #include "engine/core/input.h"
-#include "engine/graphics/ribbons.h"
+#include "engine/graphics/renderers/ribbons.h"
 #include "engine/scene/registry.h"
 
 namespace game {

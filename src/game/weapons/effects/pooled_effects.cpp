@@ -49,8 +49,8 @@ Vec3 RandomSlashAngles() {
   return angles;
 }
 
-void RaiseOneShotSound(SoundEvent sound) { GameEvent::Ins().OnPlayOnShotSound(sound); }
+void RaiseOneShotSound(SoundEvent sound) { GameEvent::OnPlayOnShotSound(sound); }
 
-void RaiseAttackSound(SoundEvent sound) { GameEvent::Ins().OnAttackTriggerSound(sound); }
+void RaiseAttackSound(SoundEvent sound) { GameEvent::OnAttackTriggerSound(sound); }
 
 }  // namespace game

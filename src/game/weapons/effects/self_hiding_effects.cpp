@@ -1,7 +1,7 @@
 #include "game/weapons/effects/self_hiding_effects.h"
 
-#include "engine/graphics/mesh_renderer.h"
-#include "engine/graphics/particle_system.h"
+#include "engine/graphics/renderers/mesh_renderer.h"
+#include "engine/graphics/particles/particle_system.h"
 #include "engine/scene/registry.h"
 
 namespace game {
@@ -22,7 +22,7 @@ void EffectDeActive::OnEnable() {
 }
 
 Routine EffectDeActive::HideWhenPlayed() {
-  co_await Until([this] { return particle->Time() == particle->Duration(); });
+  co_await Until([this] { return particle->PlaybackTime() == particle->duration; });
   GetNode().SetActive(false);
 }
 

@@ -1,7 +1,7 @@
 #include "game/weapons/gear/bow_string.h"
 
 #include "engine/animation/animator.h"
-#include "engine/graphics/ribbons.h"
+#include "engine/graphics/renderers/ribbons.h"
 #include "engine/scene/registry.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/weapons/strikes/multiple_rain_arrow.h"
 
-#include "engine/graphics/particle_system.h"
+#include "engine/graphics/particles/particle_system.h"
 #include "engine/scene/registry.h"
 #include "game/combat/fighter/player_controller.h"
 #include "game/weapons/effects/pooled_effects.h"

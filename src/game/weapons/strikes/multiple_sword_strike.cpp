@@ -1,6 +1,6 @@
 #include "game/weapons/strikes/multiple_sword_strike.h"
 
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/renderers/mesh_renderer.h"
 #include "engine/scene/registry.h"
 #include "game/combat/fighter/player_controller.h"
 #include "game/weapons/effects/pooled_effects.h"
