@@ -139,6 +139,7 @@ class PlayerController : public Component, public ContactListener {
   virtual void HitHandle(const AttackInfoData& attackData);
   // Lands the oldest queued hit, if any.
   virtual void HitHandleWithRangeCombo();
+  [[nodiscard]] bool HasQueuedHit() const { return !attackRangeInfoDatas.empty(); }
   // A hit reaction begins, and ends.
   virtual void HitIncrease();
   virtual void HitEnd();

@@ -87,6 +87,8 @@ void Bullet::ResetAll() {
   intended = nullptr;
 }
 
+void Bullet::SetIntendedFighter(PlayerController* fighter) { intended = fighter; }
+
 void Bullet::LandIfMissed() {
   if (isSetUpDone && intended && !hasLanded) LandWithoutTouch(*intended);
 }

@@ -55,7 +55,7 @@ class Bullet final : public Component, public ContactListener {
   void ResetAll();
 
   // After a flight call: should the flight end with no hit landed, this fighter takes one then.
-  void SetIntendedFighter(PlayerController* fighter) { intended = fighter; }
+  void SetIntendedFighter(PlayerController* fighter);
   // Ends a flight that its user moves, in that same way.
   void LandIfMissed();
   [[nodiscard]] bool HasLanded() const { return hasLanded; }
