@@ -1,5 +1,6 @@
 #include "game/weapons/algorithms/gauntlet_weapon_alglothirm.h"
 
+#include "game/combat/arena/config_map.h"
 #include "game/combat/fighter/player_controller.h"
 #include "game/weapons/effects/pool_names.h"
 #include "game/weapons/effects/pooled_effects.h"
@@ -8,9 +9,16 @@ namespace game {
 namespace {
 
 constexpr float kLightJumpTime = 0.2f;
+constexpr float kEdgeMargin = 1;
 const Vec3 kCarryPosition{1, 1, 0};
 
+bool IsNearRightEdge(const PlayerController& fighter) {
+  return fighter.direction == DirectionCharacter::RIGHT &&
+         ConfigMap::Instance()->collideRight->Position().x >= fighter.offsetObject->Position().x - kEdgeMargin;
+}
+
 void PickUp(PlayerController& owner, PlayerController& victim) {
+  if (IsNearRightEdge(owner)) owner.StopRM();
   victim.GrabActiveSkill(true);
   victim.GetNode().SetParent(owner.spineRightHand);
   victim.GetNode().SetLocalPosition(kCarryPosition);
