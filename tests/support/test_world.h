@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/temporary_folder.h"
 #include "engine/content/content.h"
 #include "engine/core/log.h"
 #include "engine/scene/prefab.h"
@@ -23,17 +23,7 @@ namespace testing_support {
 [[nodiscard]] inline std::filesystem::path GameContentFolder() { return ShareFolder() / "matchstick/content"; }
 [[nodiscard]] inline std::filesystem::path FixturesFolder() { return ShareFolder() / "tests/fixtures"; }
 
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "matchstick-XXXXXX";
-    path = mkdtemp(pattern.data());
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  ~TemporaryFolder() { std::filesystem::remove_all(path); }
-
-  std::filesystem::path path;
-};
+using app::TemporaryFolder;
 
 // An empty world with no scene. Its content is what the test writes, over the game's own.
 class WorldTest : public testing::Test, public engine::Owner {

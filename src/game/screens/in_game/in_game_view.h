@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/framework/observer/observer_provider.h"
 #include "game/screens/framework/view.h"
 #include "game/screens/result/result_view.h"
 
@@ -12,13 +13,14 @@ class Label;
 namespace game {
 
 class HitCounterUI;
+class PlayerController;
 class UIProgressLocation;
 class UIStarCombo;
 class Upgrade;
 
 // "InGame", the screen over the arena. It turns taps into `GameEvent` raises, shows what the match reports, and runs
 // the screen's side of a level's end. What can be bought or changed between fights is in in_game_view_meta.cpp.
-class InGameView final : public View {
+class InGameView final : public View, public IObserver {
  public:
   FIELDS_EXTENDING(View, attackBtn, tapHint, healthMainPlayer, healEnemy, healthBufferMainPlayer, healthBufferEnemy,
                    healthFlashMainPlayer, healthFlashEnemy, healthBarMainPlayerGroup, healthBarEnemytGroup,
@@ -58,15 +60,24 @@ class InGameView final : public View {
   void OnCreate() override;
   void OnWillShow(const ScreenParams& params) override;
   void OnWillHide() override;
+  void OnNotify(IObservable& /*data*/, const Scopes& /*scopes*/) override { RefeshUpgradeZone(); }
+
+  void BindLevelEvents();
+  void BindFightEvents();
+  void BindMetaEvents();
 
   void ReRegisterEventGameController();
+  void WatchOpponent(const PlayerController& opponent);
   void NextLevelGame(bool isNextLevel);
+  void ClearLastLevel();
   void ActiveUpgradeZoneWithOutResetHealhUI(bool isNextLevel);
   void RestartGame();
+  // What shows before a level's first tap.
   void ShowLobby(bool isShown);
   void ShowLevel();
 
   void ActiveAttackUI();
+  void EndAttackTurn();
   void ActiveBlockUI(bool block, bool power, bool hp);
   void UseBoost(const Callback<>& raise, Node& button);
   void UpdateHealthMainPlayer(std::int64_t current, std::int64_t max);
@@ -78,7 +89,6 @@ class InGameView final : public View {
   void Ending(bool isPlayerWin, bool isCanRevive);
   void RecordWin(int stars);
   void ChangeKeyGachaUI(int keys, bool animate);
-  void PopKey(int index);
   void EndLevel(std::int64_t reward);
   void ShowResult();
 

@@ -12,7 +12,6 @@ namespace game {
 class AdsAdmobNative;
 class CurrencyAnim;
 class UIStarProgress;
-struct LocationItem;
 
 // "Result" shows how a level went, pays its reward, and goes on to the next level or to a replay.
 class ResultView final : public View {
@@ -39,9 +38,8 @@ class ResultView final : public View {
   void OnWillShow(const ScreenParams& params) override;
 
   void ShowOutcome();
+  void ShowStars();
   void Celebrate();
-  void ShowDefeat();
-  void LandStar(int index);
   void TrackOutcome() const;
 
   // Reveals the reward, and then its buttons one after the other.
@@ -56,7 +54,6 @@ class ResultView final : public View {
   void GetReward(int factor);
   void NextLevel();
   void AdvanceAfterWin();
-  void TravelTo(const LocationItem& location);
   void HideNativeAd() const;
 
   Ref<Node> winObj;

@@ -36,11 +36,11 @@ class UIStarProgress final : public Component {
 
   void FinishUpdate(const Callback<>& updateDone);
   [[nodiscard]] bool ClaimNextMark();
-  void BeginCountDownIfComplete();
+  void CountDownIfFull();
   void RunCountDown();
   Routine TimeTick();
 
-  void ShowControls(bool isCountingDown, bool offersStar);
+  void HideControls();
   void ShowCount(int stars);
   [[nodiscard]] float FillFor(int stars) const;
   [[nodiscard]] Node& CountDownGroup() const;

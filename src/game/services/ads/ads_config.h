@@ -52,8 +52,11 @@ struct AdsActiveConfig {
 struct ActiveConfig {
   [[nodiscard]] const AdsActiveConfig* FindAdsNetworkConfig(AdsNetwork network) const;
 
-  std::vector<AdsActiveConfig> adsActiveConfigs{
-      {AdsNetwork::ADMOB, 1}, {AdsNetwork::KORVA, 2}, {AdsNetwork::APPLOVIN, 3}, {AdsNetwork::IRONSRC, 4}};
+  [[nodiscard]] static std::vector<AdsActiveConfig> UsualOrder() {
+    return {{AdsNetwork::ADMOB, 1}, {AdsNetwork::KORVA, 2}, {AdsNetwork::APPLOVIN, 3}, {AdsNetwork::IRONSRC, 4}};
+  }
+
+  std::vector<AdsActiveConfig> adsActiveConfigs = UsualOrder();
   FIELDS(adsActiveConfigs)
 };
 

@@ -1,0 +1,45 @@
+#include "game/meta/dialogs/setting_dialog.h"
+
+#include "engine/scene/registry.h"
+#include "engine/ui/button.h"
+#include "game/framework/audio/music_controller.h"
+#include "game/framework/haptics/haptic_manager.h"
+
+namespace game {
+namespace {
+
+void ShowSwitch(const Button& on, const Button& off, bool isOn) {
+  on.GetNode().SetActive(isOn);
+  off.GetNode().SetActive(!isOn);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(SettingDialog, ACTION(OnToggleMusic), ACTION(OnToggleSFX), ACTION(OnToggleHaptic),
+                   ACTION(CloseSetting));
+
+void SettingDialog::OnToggleMusic() {
+  MusicController& music = *MusicController::Ins();
+  music.SetMusicOn(!music.IsMusicOn());
+  music.PlayMenuMusic();
+  ShowSwitches();
+}
+
+void SettingDialog::OnToggleSFX() {
+  MusicController& music = *MusicController::Ins();
+  music.SetSfxOn(!music.IsSfxOn());
+  ShowSwitches();
+}
+
+void SettingDialog::OnToggleHaptic() {
+  HapticManager::Ins()->SwitchHaptic();
+  ShowSwitches();
+}
+
+void SettingDialog::ShowSwitches() {
+  ShowSwitch(*musicOnSprite, *musicOffprite, MusicController::Ins()->IsMusicOn());
+  ShowSwitch(*sfxOnSprite, *sfxOffprite, MusicController::Ins()->IsSfxOn());
+  ShowSwitch(*hapticOnSprite, *hapticOffprite, HapticManager::Ins()->IsHapticAvailable());
+}
+
+}  // namespace game
