@@ -13,8 +13,7 @@
 #include "game/screens/shop/class_shop_handler.h"
 #include "game/screens/shop/weapon_select_scroll.h"
 #include "game/screens/tabs/ui_tab.h"
-#include "game/services/ads/ads_manager.h"
-#include "game/services/analytics/tracking_manager.h"
+#include "game/services/ads/rewarded_offer.h"
 
 namespace game {
 namespace {
@@ -71,9 +70,7 @@ void ShopView::OnBuyItem() {
   if (entry.CostsCash() && UserCurrency::Ins()->Cash()->Value() >= entry.Goods().price) {
     BuyForCash(entry);
   } else {
-    AdsManager::Ins()->ShowRewardedAds({&entry, [this, &entry](bool isRewarded, AdsManager::AdError) {
-                                          if (isRewarded) OnAdWatched(entry);
-                                        }});
+    OfferForAd({&entry, [this, &entry] { OnAdWatched(entry); }}, "UnlockCombo");
   }
   entry.SelectItem(true);
   SetBlocked(false);
@@ -222,7 +219,6 @@ void ShopView::OnAdWatched(BaseShopItem& entry) {
     Refresh(entry);
   }
   PlayerSaveData::Ins()->Save();
-  TrackingManager::Ins()->SendTracking({"Ads", "UnlockCombo"});
 }
 
 void ShopView::Unlock(BaseShopItem& entry) {
