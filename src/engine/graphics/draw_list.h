@@ -45,7 +45,7 @@ class DrawList {
     const Texture* texture = nullptr;
     std::optional<Rect> clip;
     bool onTop = false;
-    float pixelsWide = 0;  // The largest that the whole texture appears, which decides how finely an SVG is drawn.
+    float pixelsWide = 0;  // In the interface: how wide the whole texture appears, and an SVG must be drawn.
     int firstIndex = 0;
     int indexCount = 0;
   };

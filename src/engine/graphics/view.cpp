@@ -52,7 +52,7 @@ bool View::Sees(const MeshBounds& worldBounds) const {
 // Lines keep roughly their width on the screen, within limits, and shrink with an object that is scaled away.
 float View::OutlineWidth(const MeshDraw& draw) const {
   constexpr float kUsualFrameHeight = 8;
-  constexpr float kThinnest = 0.7f;
+  constexpr float kThinnest = 0.9f;
   constexpr float kThickest = 1.7f;
   constexpr float kSmallScale = 0.4f;
   const float frameHeight = glm::distance(eye, Vec3(draw.transform[3])) * heightPerDistance;

@@ -88,7 +88,7 @@ void main() {
 #endif
 #ifdef TOON
   float toLight = dot(normal, uLight);
-  float lit = clamp(toLight * 12.0 - 1.6, 0.0, 1.0);
+  float lit = clamp(toLight * 12.0 - 3.2, 0.0, 1.0);
   color.rgb *= mix(uShadeColor.rgb, vec3(1.0), max(lit, vNormalAndGlow.w));
   float toHalf = (toLight + facing) * inversesqrt(2.0 + 2.0 * dot(uLight, vToEye));
   float highlight = clamp((toHalf - 0.975) * 120.0, 0.0, 1.0);

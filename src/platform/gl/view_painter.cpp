@@ -71,7 +71,9 @@ void ViewPainter::Draw(const View& view, const RenderTarget& target) {
     if (draw.material.mainTex) textures.Prepare(*draw.material.mainTex.texture);
     if (draw.material.emissionMap) textures.Prepare(*draw.material.emissionMap.texture);
   }
-  PrepareTextures(view.effects);
+  for (const DrawList::Batch& batch : view.effects.Batches()) {
+    if (batch.texture) textures.Prepare(*batch.texture);
+  }
   effectsGeometry.Upload(view.effects);
 
   target.BeginScene();
@@ -89,7 +91,9 @@ void ViewPainter::Draw(const View& view, const RenderTarget& target) {
 }
 
 void ViewPainter::Draw(const View& view, const DrawList& overlay, const RenderTarget& target) {
-  PrepareTextures(overlay);
+  for (const DrawList::Batch& batch : overlay.Batches()) {
+    if (batch.texture) textures.Prepare(*batch.texture, batch.pixelsWide);
+  }
   overlayGeometry.Upload(overlay);
   Draw(view, target);
   const Vec2 size = target.Size().ToVec2();
@@ -97,12 +101,6 @@ void ViewPainter::Draw(const View& view, const DrawList& overlay, const RenderTa
   DrawBatches(overlay, overlayGeometry, glm::ortho(0.0f, size.x, 0.0f, size.y), false);
   meshes.DropUnused();
   textures.DropUnused();
-}
-
-void ViewPainter::PrepareTextures(const DrawList& list) {
-  for (const DrawList::Batch& batch : list.Batches()) {
-    if (batch.texture) textures.Prepare(*batch.texture, batch.pixelsWide);
-  }
 }
 
 void ViewPainter::DrawLayer(const View& view, bool onTop) {
@@ -153,12 +151,15 @@ void ViewPainter::DrawSurface(const View& view, const MeshDraw& draw, const Geom
 void ViewPainter::DrawOutline(const View& view, const MeshDraw& draw, const Geometry& geometry) {
   constexpr float kHaloWidth = 1.9f;
   constexpr float kHaloSetBack = 0.25f;
+  constexpr float kFullyBurning = 0.3f;
   const Program& program = UseMeshProgram({Technique::OUTLINE, false, draw.material.IsDissolving()}, view, draw);
   program.Set(Uniform::uOpacity, 1.0f);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_FRONT);
+  // The hull shows through the holes of a dissolve, so it burns too.
+  const float burning = InverseLerp(0, kFullyBurning, draw.material.dissolveValue);
   const auto drawHull = [&](Color color, float width, float setBack) {
-    program.Set(Uniform::uColor, color.WithAlpha(1));
+    program.Set(Uniform::uColor, Lerp(color, draw.material.emissionColor, burning).WithAlpha(1));
     program.Set(Uniform::uOutline, Vec2(width * view.OutlineWidth(draw), setBack));
     geometry.Draw(0, draw.mesh->indices.size());
   };

@@ -18,7 +18,6 @@ class ViewPainter {
   [[nodiscard]] engine::Bitmap Read(const engine::Texture& texture) { return textures.Read(texture); }
 
  private:
-  void PrepareTextures(const engine::DrawList& list);
   void DrawLayer(const engine::View& view, bool onTop);
   void DrawMesh(const engine::View& view, const engine::MeshDraw& draw);
   void DrawSurface(const engine::View& view, const engine::MeshDraw& draw, const Geometry& geometry);

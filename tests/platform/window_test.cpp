@@ -1,0 +1,75 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+
+#include "engine/core/per_run.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "platform/ttf_font.h"
+#include "support/test_world.h"
+
+namespace platform {
+namespace {
+
+using namespace engine;
+
+// An X server of the test's own, which SDL and xdotool use for as long as it lives.
+class VirtualDesktop {
+ public:
+  VirtualDesktop() : server(popen("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 1200x800x24", "r")) {
+    int display = 0;
+    isUp = server && std::fscanf(server, "%d %d", &processId, &display) == 2;
+    setenv("DISPLAY", fmt::format(":{}", display).c_str(), 1);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+  }
+  VirtualDesktop(const VirtualDesktop&) = delete;
+  ~VirtualDesktop() {
+    if (isUp) kill(processId, SIGTERM);
+    if (server) pclose(server);
+  }
+
+  bool isUp = false;
+
+ private:
+  FILE* server;
+  int processId = 0;
+};
+
+class WindowTest : public testing_support::WorldTest {
+ protected:
+  bool RunUntil(Window& window, const auto& isDone) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!isDone() && std::chrono::steady_clock::now() < deadline) {
+      window.Poll();
+      RunFrames(1);
+      window.Present();
+    }
+    return isDone();
+  }
+
+  VirtualDesktop desktop;
+  TtfFont font;
+};
+
+TEST_F(WindowTest, AClickPressesAButtonInAResizedWindowWithBars) {
+  ASSERT_TRUE(desktop.isUp) << "Xvfb did not start";
+  Provide<Font>(font);
+  Content::SetFolders({testing_support::FixturesFolder(), testing_support::GameContentFolder()});
+  Scene::Load("Fixture");
+  Window window({.title = "Fixture", .size = {270, 480}});
+
+  ASSERT_EQ(std::system("xdotool search --name Fixture windowmove 0 0 windowsize 1000 480"), 0);
+  ASSERT_TRUE(RunUntil(window, [] { return Input::GetScreen().size == Vec2(360, 480); }));
+
+  const Label& message = *Scene::Top().FindDeep("message")->Get<Label>();
+  ASSERT_EQ(std::system("xdotool mousemove 500 405 click 1"), 0);
+  EXPECT_TRUE(RunUntil(window, [&] { return message.Text() == "Pressed"; }));
+}
+
+}  // namespace
+}  // namespace platform
