@@ -26,7 +26,15 @@ std::optional<Key> ToKey(SDL_Keycode code) {
   return std::nullopt;
 }
 
+// Left to itself, SDL falls back to drivers that show nothing, and the game would run unseen. Wayland complains aloud
+// when it is tried without a runtime folder. The environment may still name any driver.
+void ChooseVideoDrivers() {
+  const std::string wayland = SDL_getenv("XDG_RUNTIME_DIR") ? "wayland," : "";
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, ("x11," + wayland + "KMSDRM,Android").c_str());
+}
+
 GlDisplay::Settings SettingsFor(const WindowOptions& options) {
+  ChooseVideoDrivers();
   // Each finger and the mouse are reported once, as what they are.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -35,15 +43,6 @@ GlDisplay::Settings SettingsFor(const WindowOptions& options) {
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   return {nullptr, options.title, options.size, options.fullscreen ? flags | SDL_WINDOW_FULLSCREEN_DESKTOP : flags,
           options.msaa};
-}
-
-// Left to itself, SDL falls back to drivers that show nothing, and the game would run unseen.
-void RequireRealDisplay() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  const bool wasAskedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-  if (!wasAskedFor && (driver == "offscreen" || driver == "dummy")) {
-    throw std::runtime_error("cannot open a window: there is no display");
-  }
 }
 
 void FitToDesktop(SDL_Window* window, PixelSize size) {
@@ -58,7 +57,6 @@ void FitToDesktop(SDL_Window* window, PixelSize size) {
 }  // namespace
 
 Window::Window(const WindowOptions& options) : display(std::make_unique<GlDisplay>(SettingsFor(options))) {
-  RequireRealDisplay();
   SDL_SetWindowMinimumSize(display->Handle(), kSmallestWindow.width, kSmallestWindow.height);
   if (!options.fullscreen) FitToDesktop(display->Handle(), options.size);
   SDL_GL_SetSwapInterval(1);
