@@ -1,0 +1,95 @@
+#include "engine/scene/registry.h"
+#include "game/data/save/basic_user_data.h"
+#include "game/data/save/player_save_data.h"
+#include "game/framework/boot/abstract_loading_view.h"
+#include "game/framework/boot/boot_loader.h"
+#include "game/framework/boot/core_boot_loader.h"
+#include "game/framework/boot/launch_options.h"
+#include "game/framework/boot/scene_loader.h"
+#include "game/screens/framework/view_manager.h"
+#include "support/test_world.h"
+
+namespace game {
+namespace {
+
+// Waits for the test to finish it.
+struct HeldStep : LoadingStep {
+  void DoLoad(Callback<> onDone) override { finish = std::move(onDone); }
+  Callback<> finish;
+};
+REGISTER_COMPONENT(HeldStep);
+
+struct HeldLoadingView : AbstractLoadingView {
+  void SetPercent(float percent) override { percents.push_back(percent); }
+  void DoShowAnim(Callback<> animDone) override { finishShow = std::move(animDone); }
+  void DoHideAnim(Callback<> animDone) override { finishHide = std::move(animDone); }
+
+  std::vector<float> percents;
+  Callback<> finishShow;
+  Callback<> finishHide;
+};
+REGISTER_COMPONENT(HeldLoadingView);
+
+class SceneLoaderTest : public testing_support::WorldTest {
+ protected:
+  SceneLoaderTest() {
+    WriteContent("scenes/Next", R"({"/Arrival": {}})");
+    Spawn(R"({"Canvas": {}, "ViewManager": {},
+              "/Loading": {"active": false, "ScreenAnimation": {}, "HeldLoadingView": {"name": "Loading"}},
+              "/Menu": {"active": false, "ScreenAnimation": {}, "EmptyView": {"name": "Menu"}}})");
+    RunFrames(1);
+  }
+
+  SceneLoader& Loader(const std::string& fields) {
+    return *Spawn(R"({"SceneLoader": {"sceneName": "Next", "viewOnLoad": "Menu", )" + fields + "}}").Get<SceneLoader>();
+  }
+
+  static bool IsMenuShown() { return ViewManager::Ins()->CurrentShow("Menu"); }
+};
+
+TEST_F(SceneLoaderTest, ALoadingViewCoversTheLoadAndSeesItsProgress) {
+  Loader(R"("loadingView": "Loading", "delayLoadScene": 0)").LoadScene();
+  auto& view = *ViewManager::Ins()->FindView<HeldLoadingView>("Loading");
+  RunSeconds(1);
+  EXPECT_NE(Scene::Name(), "Next");
+
+  view.finishShow();
+  RunSeconds(2);
+  EXPECT_EQ(Scene::Name(), "Next");
+  EXPECT_TRUE(std::ranges::is_sorted(view.percents));
+  EXPECT_EQ(view.percents.front(), 0);
+  EXPECT_EQ(view.percents.back(), 1);
+  EXPECT_FALSE(IsMenuShown());
+  view.finishHide();
+  EXPECT_TRUE(IsMenuShown());
+}
+
+TEST_F(SceneLoaderTest, WithoutItsLoadingViewItLoadsAndShowsTheViewAfterTheDelays) {
+  Loader(R"("loadingView": "NoSuchView")").LoadScene();
+  RunSeconds(0.9f);
+  EXPECT_NE(Scene::Name(), "Next");
+  RunSeconds(0.9f);
+  EXPECT_EQ(Scene::Name(), "Next");
+  EXPECT_FALSE(IsMenuShown());
+  RunSeconds(0.5f);
+  EXPECT_TRUE(IsMenuShown());
+}
+
+TEST_F(SceneLoaderTest, AnAdditiveLoadKeepsTheSceneAndListenersHearOneLoadOnly) {
+  const Ref<Node> resident = &Node::Create("Resident");
+  SceneLoader& loader = Loader(R"("delayLoadScene": 0)");
+  int loads = 0;
+  loader.sceneLoaded += {this, [&] { ++loads; }};
+  loader.LoadScene("Next", LoadSceneMode::Additive);
+  RunSeconds(0.5f);
+  EXPECT_TRUE(resident);
+  EXPECT_NE(Scene::Top().Find("Arrival"), nullptr);
+
+  loader.LoadScene("Next", LoadSceneMode::Single);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(resident);
+  EXPECT_EQ(loads, 1);
+}
+
+}  // namespace
+}  // namespace game
