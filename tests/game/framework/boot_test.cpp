@@ -4,9 +4,10 @@
 #include "game/framework/boot/abstract_loading_view.h"
 #include "game/framework/boot/boot_loader.h"
 #include "game/framework/boot/core_boot_loader.h"
-#include "game/framework/boot/launch_options.h"
 #include "game/framework/boot/scene_loader.h"
 #include "game/screens/framework/view_manager.h"
+#include "sdk/local/local_services.h"
+#include "support/recording_audio.h"
 #include "support/test_world.h"
 
 namespace game {
@@ -35,8 +36,8 @@ class SceneLoaderTest : public testing_support::WorldTest {
   SceneLoaderTest() {
     WriteContent("scenes/Next", R"({"/Arrival": {}})");
     Spawn(R"({"Canvas": {}, "ViewManager": {},
-              "/Loading": {"active": false, "ScreenAnimation": {}, "HeldLoadingView": {"name": "Loading"}},
-              "/Menu": {"active": false, "ScreenAnimation": {}, "EmptyView": {"name": "Menu"}}})");
+              "/Loading": {"ScreenAnimation": {}, "HeldLoadingView": {"name": "Loading"}},
+              "/Menu": {"ScreenAnimation": {}, "EmptyView": {"name": "Menu"}}})");
     RunFrames(1);
   }
 
@@ -89,6 +90,66 @@ TEST_F(SceneLoaderTest, AnAdditiveLoadKeepsTheSceneAndListenersHearOneLoadOnly) 
   RunSeconds(0.5f);
   EXPECT_FALSE(resident);
   EXPECT_EQ(loads, 1);
+}
+
+class BootTest : public testing_support::WorldTest {
+ protected:
+  BootTest() { WriteContent("scenes/Location Review Combo", "{}"); }
+
+  // Gives the scene that the boot leads to.
+  std::string Boot(std::string_view bootLoader) {
+    sdk::InstallLocalServices();
+    WriteContent("scenes/TestBoot", fmt::format(R"({{"$extends": "scenes/Boot", "/PoolManager": null,
+                                                     "/BootLoader": {{"BootLoader": {}}}}})",
+                                                bootLoader));
+    Scene::Load("TestBoot");
+    RunFrames(3);
+    return Scene::Name();
+  }
+};
+
+TEST_F(BootTest, TheBootLeadsToTheLocationOfTheSavedLevel) {
+  WriteContent("Config/GameLevelConfig", R"({"locationItem": [{"locationName": "A"}, {"locationName": "B"}]})");
+  WriteContent("scenes/A", "{}");
+  WriteContent("scenes/B", "{}");
+  for (const auto& [level, scene] : std::map<int, std::string>{{8, "A"}, {9, "B"}, {17, "A"}}) {
+    Restart();
+    PlayerSaveData::Ins()->currentLevel = level;
+    EXPECT_EQ(Boot("{}"), scene);
+  }
+}
+
+TEST_F(BootTest, ReviewModeLeadsToTheReviewSceneAndMusicPlaysOnlyWhenItIsOn) {
+  WriteContent("SoundSetting", R"({"menuMusics": [{"audioClip": "tune"}]})");
+  for (const bool isMusicOn : {true, false}) {
+    Restart();
+    auto& output = PerRun<testing_support::RecordingAudio>();
+    Provide<AudioOutput>(output);
+    BasicUserData::Ins()->musicOn = isMusicOn;
+    EXPECT_EQ(Boot(R"({"isReviewMode": true})"), "Location Review Combo");
+    EXPECT_TRUE(BootLoader::isReviewForArtist());
+    EXPECT_EQ(output.started.size(), isMusicOn ? 1u : 0u);
+  }
+}
+
+TEST_F(BootTest, TheGeneralBootRunsItsStepsAFrameApartAndThenLoads) {
+  sdk::InstallLocalServices();
+  WriteContent("scenes/Next", "{}");
+  Spawn(R"({"SceneLoader": {"sceneName": "Next", "delayLoadScene": 0}})");
+  Node& boot = Spawn(R"({"active": false, "Core::BootLoader": {}})");
+  HeldStep& first = boot.Add<HeldStep>();
+  HeldStep& second = boot.Add<HeldStep>();
+  boot.SetActive(true);
+  RunFrames(3);
+  EXPECT_FALSE(first.finish);
+  RunFrames(1);
+  first.finish();
+  EXPECT_FALSE(second.finish);
+  RunSeconds(1);
+  EXPECT_NE(Scene::Name(), "Next");
+  second.finish();
+  RunSeconds(0.5f);
+  EXPECT_EQ(Scene::Name(), "Next");
 }
 
 }  // namespace

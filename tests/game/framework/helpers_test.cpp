@@ -148,7 +148,7 @@ TEST_F(HelpersTest, RangesRectanglesAndAngles) {
 
   EXPECT_EQ(RectExt::ScaleSizeBy({0, 0, 10, 4}, 2), (Rect{-5, -2, 20, 8}));
   EXPECT_EQ(RectExt::ScaleSizeBy({0, 0, 10, 4}, Vec2(2, 1), Vec2(0, 0)), (Rect{0, 0, 20, 4}));
-  EXPECT_FLOAT_EQ(Vector3Ext::AngleY(kZero, -kForward), 180);
+  EXPECT_FLOAT_EQ(Vector3Ext::AngleY(kZero, {0, 0, -1}), 180);
   EXPECT_FLOAT_EQ(Vector2Ext::AngleY({0, 0}, {-2, 7}), -90);
   EXPECT_LT(glm::distance(Helper::Rotate2D(kRight, kZero) * kUp, kRight), 1e-5f);
 }
