@@ -56,8 +56,8 @@ std::int64_t PlayerController::TakeShare() {
   const std::int64_t damage = damagePerHit[totalHitted];
   isHitting = true;
   playerHealth->Damage(damage);
-  GameEvent::OnCountHit(++totalHitted);
   ShowDamage(damage, false);
+  GameEvent::OnCountHit(++totalHitted);
   return damage;
 }
 
