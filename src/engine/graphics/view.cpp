@@ -25,7 +25,7 @@ void View::SetCamera(Vec3 position, Quat rotation, const Mat4& projection) {
 
 void View::AddMesh(std::shared_ptr<const Mesh> mesh, const Material& material, const Mat4& transform, int order) {
   if (mesh->indices.empty() || material.IsDissolved() || glm::determinant(glm::mat3(transform)) == 0) return;
-  if (!isStill && !Sees(mesh->Bounds().Transformed(transform))) return;
+  if (!isStill && !Sees(mesh->Bounds(), transform)) return;
   meshes.push_back({std::move(mesh), material, transform, order});
 }
 
@@ -42,10 +42,11 @@ void View::SortMeshes() {
   });
 }
 
-bool View::Sees(const MeshBounds& worldBounds) const {
-  return std::ranges::all_of(frustum, [&](const Vec4& plane) {
-    const float reach = glm::dot(glm::abs(Vec3(plane)), worldBounds.Extents());
-    return glm::dot(plane, Vec4(worldBounds.Center(), 1)) + reach >= 0;
+bool View::Sees(const MeshBounds& bounds, const Mat4& transform) const {
+  return std::ranges::all_of(frustum, [&](const Vec4& worldPlane) {
+    const Vec4 plane = worldPlane * transform;
+    const float reach = glm::dot(glm::abs(Vec3(plane)), bounds.Extents());
+    return glm::dot(plane, Vec4(bounds.Center(), 1)) + reach >= 0;
   });
 }
 

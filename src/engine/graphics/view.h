@@ -39,7 +39,6 @@ class View {
   // back.
   void SortMeshes();
 
-  [[nodiscard]] bool Sees(const MeshBounds& worldBounds) const;
   // In world units.
   [[nodiscard]] float OutlineWidth(const MeshDraw& draw) const;
 
@@ -58,6 +57,8 @@ class View {
   DrawList effects;
 
  private:
+  [[nodiscard]] bool Sees(const MeshBounds& bounds, const Mat4& transform) const;
+
   std::array<Vec4, 6> frustum{};
   float heightPerDistance = 0;
 };
