@@ -35,6 +35,8 @@ struct EquipmentData : ShopItemConfig {
 struct WeaponData : BaseConfig {
   using BaseConfig::BaseConfig;
 
+  // Both give null when there is no such variant.
+  [[nodiscard]] const EquipmentData* Variant(int index) const;
   [[nodiscard]] const EquipmentData* FindVariant(std::string_view variantId) const;
 
   EquipmentType equipmentType{};

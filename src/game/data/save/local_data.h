@@ -48,6 +48,8 @@ class LocalData : public SingletonMono<LocalData> {
   [[nodiscard]] UserData* FindLoaded(const std::type_info& type) const;
   UserData& Load(MakeRecord make);
   [[nodiscard]] bool ReadOrSetAside(UserData& record);
+  // Gives what is wrong with the file, if anything is.
+  [[nodiscard]] static std::optional<std::string> Read(UserData& record, const std::filesystem::path& file);
   void Write(UserData& data);
   void SaveAll(bool forced);
   [[nodiscard]] static std::filesystem::path FileOf(const UserData& record);

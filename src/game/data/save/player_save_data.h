@@ -128,6 +128,7 @@ class PlayerSaveData : public SavedRecord<PlayerSaveData> {
   [[nodiscard]] int* BoostStock(RewardedType rewardType);
   [[nodiscard]] std::optional<std::size_t> UnlockedPosition(EquipmentType equipmentType) const;
   [[nodiscard]] SkinName OwnedSkinFrom(std::size_t position) const;
+  [[nodiscard]] std::vector<const CharacterSkinConfig*> SkinsToOffer() const;
 };
 
 }  // namespace game

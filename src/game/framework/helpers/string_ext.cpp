@@ -14,11 +14,15 @@ bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 bool IsLetter(char c) { return IsLower(c) || IsUpper(c) || static_cast<unsigned char>(c) >= 0x80; }
 bool ContinuesWord(char c) { return IsLetter(c) || c == '\'' || (c >= '0' && c <= '9'); }
 
-void Capitalise(std::span<char> word) {
-  if (std::ranges::none_of(word, IsLower)) return;
-  for (char& c : word) {
+void Lower(std::span<char> text) {
+  for (char& c : text) {
     if (IsUpper(c)) c += kCaseDistance;
   }
+}
+
+void Capitalise(std::span<char> word) {
+  if (std::ranges::none_of(word, IsLower)) return;
+  Lower(word);
   if (IsLower(word.front())) word.front() -= kCaseDistance;
 }
 
@@ -31,6 +35,12 @@ std::string ToTitleCase(std::string_view str) {
     wordEnd = std::find_if_not(wordStart, text.end(), ContinuesWord);
     Capitalise({wordStart, wordEnd});
   }
+  return text;
+}
+
+std::string ToLower(std::string_view str) {
+  std::string text(str);
+  Lower(text);
   return text;
 }
 

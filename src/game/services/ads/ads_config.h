@@ -50,13 +50,12 @@ struct AdsActiveConfig {
 };
 
 struct ActiveConfig {
+  // With the usual priorities of the four networks.
+  ActiveConfig();
+
   [[nodiscard]] const AdsActiveConfig* FindAdsNetworkConfig(AdsNetwork network) const;
 
-  [[nodiscard]] static std::vector<AdsActiveConfig> UsualOrder() {
-    return {{AdsNetwork::ADMOB, 1}, {AdsNetwork::KORVA, 2}, {AdsNetwork::APPLOVIN, 3}, {AdsNetwork::IRONSRC, 4}};
-  }
-
-  std::vector<AdsActiveConfig> adsActiveConfigs = UsualOrder();
+  std::vector<AdsActiveConfig> adsActiveConfigs;
   FIELDS(adsActiveConfigs)
 };
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <tuple>
 
 #include "engine/core/date_time.h"
 #include "game/framework/singleton/singleton.h"
 #include "game/services/ads/ads_enums.h"
+#include "game/services/ads/ads_registry.h"
+#include "game/services/ads/game_freeze.h"
 
 namespace sdk {
 class NativeAd;
@@ -12,8 +15,10 @@ class NativeAd;
 
 namespace game {
 
-class AdsDisplayObj;
-struct AdNetworks;
+class MainThreadQueue;
+class NativeAdapter;
+class PrimaryAdapter;
+class SecondaryAdapter;
 
 // The game's one door to advertising. While a full-screen ad shows, game time and audio stand still; both are restored
 // before the caller hears the outcome.
@@ -47,7 +52,8 @@ class AdsManager : public SingletonMono<AdsManager> {
   // showing is dropped without a call.
   void ShowRewardedAds(RewardCallback cb);
   [[nodiscard]] bool IsRewardAdAvailable() const;
-  void PrepareRewardAds();
+  // There is nothing to ask for: the primary network refills its own, and the second reloads after every show.
+  void PrepareRewardAds() const { std::ignore = IsRewardAdAvailable(); }
   // Since it was last cleared, at the set-up of the level.
   [[nodiscard]] bool HasShowRewardAdsThisTime() const { return showedRewardAdsThisTime; }
   void SetHasShowRewardAdsThisTime(bool hasShown) { showedRewardAdsThisTime = hasShown; }
@@ -70,7 +76,8 @@ class AdsManager : public SingletonMono<AdsManager> {
   void ShowBanner();
   // Without `instant` the banner stays on screen until another replaces it.
   void HideBanner(bool instant);
-  void PrepareBanner();
+  // A banner is loaded when it is shown, so there is nothing to do ahead.
+  void PrepareBanner() const {}
   [[nodiscard]] bool IsShowingBannerAds() const { return isShowingBannerAds; }
 
   // Hands over the last native ad that was loaded, which may be none, inside the call.
@@ -80,6 +87,9 @@ class AdsManager : public SingletonMono<AdsManager> {
   void HideNativeAds() const { CallJavaFunc("HideNativeAds"); }
   void LoadNativeAds() const { CallJavaFunc("LoadNativeAds"); }
   static void CallJavaFunc(std::string_view func, const std::vector<std::string>& args = {});
+
+  // For reports that a network makes on a thread of its own; drained every frame.
+  [[nodiscard]] static MainThreadQueue& ExecuteOnMainThread();
 
   // These two wait on real time.
   Routine PauseGame(std::int64_t sec, bool isNeedToReset);
@@ -104,10 +114,17 @@ class AdsManager : public SingletonMono<AdsManager> {
   void ShowRewardedVideo(const RewardCallback& cb);
   void CompleteRewarded(bool isSuccess, AdError error);
   void PassOverInterstitial();
+  void StartInterstitial();
   void CompleteInterstitial(bool isSuccess, AdError error);
   void ShowCurrentBanner();
+  void ReplaceBanner(AdsDisplayObj& previous, AdsDisplayObj& current);
 
-  std::unique_ptr<AdNetworks> networks;
+  AdsRegistry registry;
+  GameFreeze freeze;
+  // Each is null until its network has started.
+  std::unique_ptr<PrimaryAdapter> primary;
+  std::unique_ptr<SecondaryAdapter> secondary;
+  std::unique_ptr<NativeAdapter> native;
 
   RewardCallback rewardAdsCallback;
   bool isShowingRewardAds = false;

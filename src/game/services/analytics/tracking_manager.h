@@ -25,6 +25,9 @@ class TrackingManager : public SingletonMono<TrackingManager> {
   };
 
   static constexpr std::string_view LEVEL_NUM_FORMAT = "000";
+  // The one mode and wave that match reports name.
+  static constexpr const char* mode = "Battle";
+  static constexpr int wave = 0;
 
   // Starts every tracker but the backend, which calls the second when it is ready.
   void InitTracking();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/services/ads/ad_adapter.h"
+#include "sdk/native_ad_network.h"
+
+namespace game {
+
+// The network of native ads. It keeps the last ad that was loaded, and loads the next whenever that is handed out.
+class NativeAdapter final : public AdAdapter {
+ public:
+  explicit NativeAdapter(AdsManager& manager);
+
+  [[nodiscard]] const AdsDisplayObj& Display() const { return display; }
+  // Hands out the same ad again until a newer one has loaded, unless it has been destroyed.
+  void Show(const AdsManager::NativeAdCallback& receiver);
+
+ private:
+  void LoadNativeAd();
+  void OnLoaded(std::shared_ptr<sdk::NativeAd> ad);
+  void OnFailed(const std::string& message);
+
+  sdk::NativeAdNetwork& service = Service<sdk::NativeAdNetwork>();
+  AdsDisplayObj display = MakeDisplay(AdsType::NATIVE, false);
+  std::shared_ptr<sdk::NativeAd> unifiedNativeAd;
+  RoutineHandle retry;
+};
+
+}  // namespace game
