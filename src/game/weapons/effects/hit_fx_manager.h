@@ -51,7 +51,6 @@ class HitFxManager : public SingletonMonoClass<HitFxManager> {
   // Stops the arrow rain, whose falling arrows hang on a fighter and so escape the return of the pools.
   void ResetAll();
 
- private:
   std::string poolDameTxtCanvasName;
   std::string poolPowerBuffName;
   std::string poolHPBuffName;
@@ -59,6 +58,8 @@ class HitFxManager : public SingletonMonoClass<HitFxManager> {
   std::string poolxScissorName;
   std::string poolDaggerJusticeName;
   std::string poolSlashNovaName;
+
+ private:
   Ref<StunEffect> stunFx;
   Ref<ShieldController> shieldFx;
   Ref<Node> dirtyDamageTxtCanvas;

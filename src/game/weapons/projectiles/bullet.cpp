@@ -28,6 +28,11 @@ constexpr float kArrowTumble = 10;
 
 REGISTER_COMPONENT(Bullet);
 
+void Bullet::AfterRead(const Reader& in) const {
+  in.Require(colider && colider->isTrigger, "needs a trigger");
+  in.Require(!rigid || (rigid->mass == 1 && !rigid->useGravity), "the impulses are made for mass 1 and no gravity");
+}
+
 void Bullet::Fire(const BulletInfo& bulletInfo, Callback<> callback, PlayerController* fallBackTarget,
                   bool isHarmless) {
   StartFlight(bulletInfo, bulletInfo.isUsePhysic, std::move(callback));

@@ -39,6 +39,8 @@ class Bullet final : public Component, public ContactListener {
 
   FIELDS(colider, rigid, nameImpactPool, bulletType)
 
+  void AfterRead(const Reader& in) const;
+
   // Speeds up along the record's direction. Unless it flies on after hits, `fallBackTarget` takes the hit when the
   // time is up. With `isHarmless` a touch shows the impact and no more. It calls back at the hit and at each time-out.
   void Fire(const BulletInfo& bulletInfo, Callback<> callback, PlayerController* fallBackTarget, bool isHarmless);
@@ -59,6 +61,7 @@ class Bullet final : public Component, public ContactListener {
   // Ends a flight that its user moves, in that same way.
   void LandIfMissed();
   [[nodiscard]] bool HasLanded() const { return hasLanded; }
+  [[nodiscard]] const std::string& ImpactPoolName() const { return nameImpactPool; }
 
   // A decoy shows impacts and calls back, but never hits. Both flags outlast the flight.
   void SetIgnoreCollide(bool isDecoy) { isIgnoreCollide = isDecoy; }
