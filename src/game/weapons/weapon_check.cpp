@@ -3,7 +3,6 @@
 
 #include "engine/graphics/renderers/mesh_renderer.h"
 #include "engine/scene/content_check.h"
-#include "engine/scene/scene.h"
 #include "game/data/catalogues/weapon_skin_config.h"
 #include "game/framework/pools/pool_manager.h"
 #include "game/weapons/effects/damage_txt_canvas.h"
@@ -61,7 +60,7 @@ class WeaponRules {
 
   void CheckPools() {
     Locate(kPoolsPath, "");
-    const auto* manager = Scene::Template("Boot").GetInChildren<PoolManager>();
+    const auto* manager = Prefab("scenes/Boot").Template().GetInChildren<PoolManager>();
     if (!Require(manager, "the boot scene needs a PoolManager")) return;
     for (const Pool& pool : manager->Pools()) {
       Locate(kPoolsPath, pool.namePool);

@@ -67,11 +67,8 @@ class SparringTest : public testing_support::GameTest {
   // The paths of whatever a pooled effect or a weapon's trail still draws.
   [[nodiscard]] static std::vector<std::string> EffectsShowing() {
     std::vector<std::string> paths;
-    for (const Node* root : Scene::Roots()) {
-      if (!root->IsActive()) continue;
-      for (const Renderer* renderer : root->GetAllInChildren<Renderer>()) {
-        if (IsEffectShowing(*renderer)) paths.push_back(renderer->GetNode().Path());
-      }
+    for (const Renderer* renderer : Scene::FindAll<Renderer>()) {
+      if (IsEffectShowing(*renderer)) paths.push_back(renderer->GetNode().Path());
     }
     return paths;
   }

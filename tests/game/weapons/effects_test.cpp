@@ -1,0 +1,82 @@
+#include "engine/graphics/renderers/mesh_renderer.h"
+#include "engine/graphics/renderers/ribbons.h"
+#include "game/weapons/effects/laser_beam.h"
+#include "game/weapons/effects/weapon_trail.h"
+#include "support/test_world.h"
+
+namespace game {
+namespace {
+
+using EffectsTest = testing_support::WorldTest;
+
+TEST_F(EffectsTest, AMuzzleFlashCountsRealTimeFromItsLastShowing) {
+  Time::SetScale(0);
+  Node& flash = Spawn(R"({"MuzzleFash": {"time": 0.5}})");
+  RunSeconds(0.3f);
+  flash.SetActive(false);
+  flash.SetActive(true);
+  RunSeconds(0.4f);
+  EXPECT_TRUE(flash.IsActive());
+  RunSeconds(0.2f);
+  EXPECT_FALSE(flash.IsActive());
+}
+
+TEST_F(EffectsTest, ALaserRingReachesItsMarkAndHidesWithItsLastBeam) {
+  Node& ring = Prefab("prefabs/strikes/laser_ring").Instantiate();
+  ring.SetPosition({4, 0, 0});
+  ring.Get<CircleMagicLaser>()->Fire();
+  RunSeconds(0.6f);
+  for (const LineRenderer* line : ring.GetAllInChildren<LineRenderer>()) {
+    EXPECT_NEAR(glm::distance(line->points.at(1), ring.Find("desPoint")->Position()), 0, 0.01f);
+  }
+  EXPECT_TRUE(ring.IsActive());
+  RunSeconds(0.2f);
+  EXPECT_FALSE(ring.IsActive());
+}
+
+TEST_F(EffectsTest, AFlurryOfSlashesStartsFromItsFirstEachTime) {
+  Node& flurry = Spawn(R"({"JudgmentSlash": {"delayTime": 0.1, "childSlash": ["A", "B"]}, "/A": {}, "/B": {}})");
+  for (int run = 0; run < 2; ++run) {
+    flurry.SetActive(true);
+    EXPECT_TRUE(flurry.Find("A")->IsActive());
+    EXPECT_FALSE(flurry.Find("B")->IsActive());
+    RunSeconds(0.15f);
+    EXPECT_TRUE(flurry.Find("B")->IsActive());
+    RunSeconds(0.15f);
+    EXPECT_FALSE(flurry.IsActive());
+  }
+}
+
+TEST_F(EffectsTest, ATrailFollowsTheBladeFadesAndNeverJoinsTwoSwings) {
+  WeaponTrail trail;
+  trail.Initialize({}, 20, 5);
+  const Mesh& strip = *trail.Render()->mesh;
+  float x = 0;
+  const auto swing = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      RunFrames(1, 0.05f);
+      ++x;
+      trail.Tick({x, 1, 0}, {x, 0, 0});
+    }
+  };
+
+  trail.Activate();
+  swing(3);
+  EXPECT_TRUE(strip.vertices.empty());
+  swing(5);
+  EXPECT_EQ(strip.vertices.at(0).position, Vec3(x, 1, 0));
+  EXPECT_EQ(strip.indices.size(), (strip.vertices.size() - 2) * 3);
+
+  trail.Deactivate(0.4f);
+  swing(4);
+  EXPECT_NEAR(trail.Render()->material.color.a, 0.5f, 0.01f);
+  swing(6);
+  const float pause = x;
+  trail.Activate();
+  swing(3);
+  EXPECT_GE(strip.Bounds().min.x, pause);
+  EXPECT_EQ(trail.Render()->material.color.a, 1);
+}
+
+}  // namespace
+}  // namespace game
