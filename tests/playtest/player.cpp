@@ -67,12 +67,6 @@ std::string OnOneLine(std::string text) {
   return text;
 }
 
-std::string ListTargets() {
-  std::string list;
-  for (const Target& target : Player::Targets()) list += fmt::format(" {}/{}", target.screen, target.node->name);
-  return list.empty() ? " nothing" : list;
-}
-
 }  // namespace
 
 Node* Player::FindReady(std::string_view path) { return FindFirst(path, IsReady); }
@@ -91,6 +85,12 @@ std::vector<Target> Player::Targets() {
     if (const std::optional<Vec2> point = Ui::FindTapPoint(node)) targets.push_back({screen, &node, *point});
   });
   return targets;
+}
+
+std::string Player::ListTargets() {
+  std::string list;
+  for (const Target& target : Targets()) list += fmt::format(" {}/{}", target.screen, target.node->name);
+  return list.empty() ? " nothing" : list;
 }
 
 std::vector<std::string> Player::Describe() {

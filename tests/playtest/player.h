@@ -39,6 +39,8 @@ class Player {
   [[nodiscard]] static bool Sees(std::string_view path) { return FindReady(path) != nullptr; }
   [[nodiscard]] static std::string TextOf(std::string_view path);
   [[nodiscard]] static std::vector<Target> Targets();
+  // Their paths, each after a space.
+  [[nodiscard]] static std::string ListTargets();
   // One line for each visible label and control.
   [[nodiscard]] static std::vector<std::string> Describe();
 

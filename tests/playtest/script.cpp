@@ -12,6 +12,7 @@
 #include "engine/core/text.h"
 #include "engine/storage/files.h"
 #include "game/screens/framework/dialog_manager.h"
+#include "playtest/autoplayer.h"
 #include "playtest/headless_game.h"
 #include "playtest/saved_values.h"
 #include "playtest/strip.h"
@@ -20,6 +21,15 @@
 namespace playtest {
 
 using namespace engine;
+
+namespace {
+
+void PrintLine(const std::string& line) {
+  fmt::print("{}\n", line);
+  std::fflush(stdout);
+}
+
+}  // namespace
 
 // What is left of a line, taken from the front.
 class Script::Words {
@@ -80,14 +90,16 @@ void Script::RunLine(std::string_view line) {
   Words words(line);
   if (words.IsEmpty() || Trimmed(line).starts_with('#')) return;
   const auto command = words.OneOf<void (Script::*)(Words&)>({
-      {"wait", &Script::Wait},       {"until", &Script::Until},     {"gone", &Script::Gone},
-      {"tap", &Script::Tap},         {"key", &Script::Key},         {"type", &Script::Type},
-      {"expect", &Script::Expect},   {"absent", &Script::Absent},   {"ui", &Script::Ui},
-      {"shot", &Script::Shot},       {"strip", &Script::Strip},     {"ads", &Script::Ads},
-      {"network", &Script::Network}, {"clock", &Script::Clock},     {"pause", &Script::Pause},
-      {"resume", &Script::Resume},   {"restart", &Script::Restart}, {"quit", &Script::Quit},
-      {"kill", &Script::Kill},       {"stage", &Script::Stage},     {"open", &Script::Open},
-      {"set", &Script::Set},         {"saved", &Script::Saved},     {"logged", &Script::Logged},
+      {"wait", &Script::Wait},         {"until", &Script::Until},     {"gone", &Script::Gone},
+      {"tap", &Script::Tap},           {"key", &Script::Key},         {"type", &Script::Type},
+      {"expect", &Script::Expect},     {"absent", &Script::Absent},   {"ui", &Script::Ui},
+      {"shot", &Script::Shot},         {"strip", &Script::Strip},     {"ads", &Script::Ads},
+      {"network", &Script::Network},   {"clock", &Script::Clock},     {"pause", &Script::Pause},
+      {"resume", &Script::Resume},     {"restart", &Script::Restart}, {"quit", &Script::Quit},
+      {"kill", &Script::Kill},         {"stage", &Script::Stage},     {"open", &Script::Open},
+      {"set", &Script::Set},           {"saved", &Script::Saved},     {"logged", &Script::Logged},
+      {"autoplay", &Script::Autoplay}, {"reach", &Script::Reach},     {"lose", &Script::Lose},
+      {"monkey", &Script::Monkey},
   });
   (this->*command)(words);
   if (!words.IsEmpty()) throw Failure(fmt::format("\"{}\" is too much", words.Rest()));
@@ -133,7 +145,7 @@ void Script::Absent(Words& words) {
 }
 
 void Script::Ui(Words& /*words*/) {
-  for (const std::string& line : Player::Describe()) fmt::print("{}\n", line);
+  for (const std::string& line : Player::Describe()) PrintLine(line);
 }
 
 void Script::Shot(Words& words) { Service<ImageCodec>().SavePng(game.Capture(), words.Next()); }
@@ -194,6 +206,22 @@ void Script::Saved(Words& words) {
 void Script::Logged(Words& words) {
   const std::string calls = ReadFile(game.DataFolder() / "services.log").value_or("");
   if (calls.find(words.Rest()) == calls.npos) throw Failure("services.log does not hold that");
+}
+
+void Script::Autoplay(Words& words) { Autoplayer(game).WinLevels(words.Number(1), PrintLine); }
+
+void Script::Reach(Words& words) { Autoplayer(game).PlayUntil(words.Next()); }
+
+void Script::Lose(Words& words) {
+  Autoplayer loser(game);
+  loser.playsBadly = true;
+  loser.PlayUntil(words.Next());
+}
+
+void Script::Monkey(Words& words) {
+  Autoplayer monkey(game);
+  monkey.Monkey(words.Number(1));
+  monkey.WinLevels(1, PrintLine);
 }
 
 }  // namespace playtest

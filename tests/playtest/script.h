@@ -48,6 +48,11 @@ class Script {
   void Saved(Words& words);
   void Logged(Words& words);
 
+  void Autoplay(Words& words);
+  void Reach(Words& words);
+  void Lose(Words& words);
+  void Monkey(Words& words);
+
   HeadlessGame& game;
   Player player;
   State state = State::Running;

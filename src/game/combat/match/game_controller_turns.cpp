@@ -75,6 +75,8 @@ void GameController::ActivePowerBar() {
 int GameController::GetPlayerTotalTurnAttack() const { return powerBar->turnUserAttack; }
 
 void GameController::MainCharacterAttack() {
+  // A replay offers its first tap while the fighter is still walking in.
+  if (!powerBar->IsAwaitingTap()) return;
   if (std::exchange(isFirstTurn, false)) {
     AnnounceStarTarget();
     GameEvent::OnActiveInventory(false);
