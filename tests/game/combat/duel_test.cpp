@@ -71,7 +71,8 @@ class DuelTest : public testing_support::GameTest {
   void Await(const std::string& what, const std::function<bool()>& isDone) {
     for (const double limit = game.Seconds() + 30; !isDone(); game.Step(frameSeconds)) {
       if (game.Seconds() < limit) continue;
-      throw std::runtime_error("stuck before " + what + ": player " + Describe(Hero()) + ", opponent " + Describe(Foe()));
+      throw std::runtime_error("stuck before " + what + ": player " + Describe(Hero()) + ", opponent " +
+                               Describe(Foe()));
     }
   }
 
@@ -82,7 +83,8 @@ class DuelTest : public testing_support::GameTest {
   }
 
   void AwaitPlayerTurn() {
-    Await("the player's turn", [] { return Match().Turn() == TurnOfCharacter::Player && Match().powerBar->IsAwaitingTap(); });
+    Await("the player's turn",
+          [] { return Match().Turn() == TurnOfCharacter::Player && Match().powerBar->IsAwaitingTap(); });
   }
 
   // Runs until the attack that `start` leads to is over, and long enough after it for a second report to show.
@@ -188,7 +190,7 @@ TEST_P(WholeDuelTest, IsLostWithEveryBoostAndTheReviveAndThenWon) {
   EXPECT_EQ(Tap().endings, (std::vector<Ending>{{.isPlayerWin = true, .isCanRevive = true}}));
 }
 
-class EveryMoveTest : public DuelTest, public testing::WithParamInterface<std::tuple<int /*class*/, int /*fps*/>> {
+class ClassDuelTest : public DuelTest, public testing::WithParamInterface<std::tuple<int /*class*/, int /*fps*/>> {
  protected:
   const EquipmentType type = static_cast<EquipmentType>(std::get<0>(GetParam()));
   const int fps = std::get<1>(GetParam());
@@ -202,10 +204,11 @@ class EveryMoveTest : public DuelTest, public testing::WithParamInterface<std::t
     Wait(0.2f);
   }
 };
-INSTANTIATE_TEST_SUITE_P(Classes, EveryMoveTest,
-                         testing::Combine(testing::Range(0, ToInt(EquipmentType::MAX_WEAPON)), testing::Values(20, 144)));
+INSTANTIATE_TEST_SUITE_P(Classes, ClassDuelTest,
+                         testing::Combine(testing::Range(0, ToInt(EquipmentType::MAX_WEAPON)),
+                                          testing::Values(20, 144)));
 
-TEST_P(EveryMoveTest, EachComboLandsAllItsHitsAndEachFinisherEndsTheDuelOnce) {
+TEST_P(ClassDuelTest, EachComboLandsAllItsHitsAndEachFinisherEndsTheDuelOnce) {
   Begin(kOrdinaryLevel, fps);
   for (const int level : {kOrdinaryLevel, kBossLevel}) {
     StartAnew(level);
