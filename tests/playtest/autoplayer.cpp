@@ -126,7 +126,7 @@ const Target* Autoplayer::Choose(std::span<const Target> targets) {
   const std::span<const Target> top(first, targets.end());
 
   if (std::ranges::find(kScreensToLeave, screen) != std::end(kScreensToLeave)) {
-    const Target* close = Named(top, "btnClose");
+    const Target* close = FirstNamed(top, {"btnClose", "closeBtn"});
     return close ? close : ChooseInDialog(top);
   }
   if (screen == "Result") return Named(top, "btnClose");
