@@ -1,10 +1,12 @@
 #include "engine/scene/registry.h"
+#include "game/data/catalogues/game_level_config.h"
 #include "game/data/save/basic_user_data.h"
 #include "game/data/save/player_save_data.h"
 #include "game/framework/boot/abstract_loading_view.h"
 #include "game/framework/boot/boot_loader.h"
 #include "game/framework/boot/core_boot_loader.h"
 #include "game/framework/boot/scene_loader.h"
+#include "game/framework/helpers/list_ext.h"
 #include "game/screens/framework/view_manager.h"
 #include "sdk/local/local_services.h"
 #include "support/recording_audio.h"
@@ -109,13 +111,14 @@ class BootTest : public testing_support::WorldTest {
 };
 
 TEST_F(BootTest, TheBootLeadsToTheLocationOfTheSavedLevel) {
-  WriteContent("Config/GameLevelConfig", R"({"locationItem": [{"locationName": "A"}, {"locationName": "B"}]})");
-  WriteContent("scenes/A", "{}");
-  WriteContent("scenes/B", "{}");
-  for (const auto& [level, scene] : std::map<int, std::string>{{8, "A"}, {9, "B"}, {17, "A"}}) {
+  const std::vector<std::string> locations =
+      ListExt::Map(GameLevelConfig::Instance()->locationItem, &LocationItem::locationName);
+  for (const std::string& location : locations) WriteContent("scenes/" + location, "{}");
+  const int firstLevelOfSecondLap = 8 * static_cast<int>(locations.size()) + 1;
+  for (const auto& [level, index] : std::map<int, int>{{8, 0}, {9, 1}, {firstLevelOfSecondLap, 0}}) {
     Restart();
     PlayerSaveData::Ins()->currentLevel = level;
-    EXPECT_EQ(Boot("{}"), scene);
+    EXPECT_EQ(Boot("{}"), locations[index]);
   }
 }
 
