@@ -141,6 +141,7 @@ void Player::TapAt(Vec2 screenPoint) {
 }
 
 void Player::Expect(std::string_view path, std::string_view text) {
+  WaitFor([path] { return FindFirst(path, Ui::IsVisible) != nullptr; }, path);
   const std::string shown = OnOneLine(TextOf(path));
   if (shown != OnOneLine(std::string(text)))
     throw Failure(fmt::format("{} reads \"{}\", not \"{}\"", path, shown, text));

@@ -50,6 +50,7 @@ class Player {
   void WaitFor(const std::function<bool()>& condition, std::string_view what, float seconds = kPatience);
   void Tap(std::string_view path);
   void TapAt(engine::Vec2 screenPoint);
+  // Waits for the label, but not for the text.
   void Expect(std::string_view path, std::string_view text);
 
  private:
