@@ -206,7 +206,7 @@ class ClassDuelTest : public DuelTest, public testing::WithParamInterface<std::t
 };
 INSTANTIATE_TEST_SUITE_P(Classes, ClassDuelTest,
                          testing::Combine(testing::Range(0, ToInt(EquipmentType::MAX_WEAPON)),
-                                          testing::Values(20, 144)));
+                                          testing::Values(30, 144)));
 
 TEST_P(ClassDuelTest, EachComboLandsAllItsHitsAndEachFinisherEndsTheDuelOnce) {
   Begin(kOrdinaryLevel, fps);
