@@ -278,6 +278,22 @@ TEST_F(DuelTest, TheOpponentAttacksOnceAfterTheAdForABlock) {
   EXPECT_TRUE(Hero().IsMaxHealth());
 }
 
+TEST_F(DuelTest, AFighterThatIsBeingPushedStandsStillWhileAnAdFreezesTheGame) {
+  for (const int level : {kOrdinaryLevel, kBossLevel}) {
+    game.Restart();
+    Begin(level);
+    Resolve(Foe(), [this] {
+      Hero().AttackHandle(1, 10, 1, false);
+      Await("the hit", [] { return Foe().isHitting; });
+      Time::SetScale(0);
+      const Vec3 frozenAt = Foe().GetNode().Position();
+      Wait(1);
+      EXPECT_EQ(Foe().GetNode().Position(), frozenAt);
+      Time::SetScale(1);
+    });
+  }
+}
+
 TEST_F(DuelTest, TheLastShareTakesTheRestAndAHitPastItIsIgnored) {
   Begin(kOrdinaryLevel);
   const std::vector<std::tuple<int, int, std::vector<std::int64_t>>> cases{
