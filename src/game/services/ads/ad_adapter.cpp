@@ -60,4 +60,12 @@ void AdAdapter::CompleteClosed(AdsType type) const {
   Complete(type, type == AdsType::INTER || manager.isFinishedRewardVideo, AdError::NONE);
 }
 
+bool FullScreenAdapter::CheckShowBanner(std::string_view line) {
+  if (IsCurrentBanner(banner)) return true;
+  Log::Info("{}", line);
+  banner.RecordForceChangeNetwork();
+  banner.HideAds();
+  return false;
+}
+
 }  // namespace game

@@ -48,6 +48,8 @@ class FullScreenAdapter : public AdAdapter {
   ~FullScreenAdapter() = default;
 
   [[nodiscard]] virtual bool HasAd(AdsType type) = 0;
+  // False, with the line in the log and the banner given up, when the manager has moved on to another.
+  bool CheckShowBanner(std::string_view line);
 
   AdsDisplayObj interstitial = MakeDisplay(AdsType::INTER, true);
   AdsDisplayObj rewarded = MakeDisplay(AdsType::REWARDED, true);

@@ -96,6 +96,14 @@ class AdsManager : public SingletonMono<AdsManager> {
   static Routine WaitForSec(std::int64_t sec, Callback<> action);
   Routine ShowBannerCouroutine(float waitTime);
 
+  // Settings come from `GlobalSetting` and the remote values as they are needed, so there is nothing to load ahead.
+  void LoadConfigFromLocalProfile() const {}
+  void LoadConfigFromFirebase() const {}
+
+  // For callers' own use; the manager never looks at them.
+  bool isShowingNativeAds = false;
+  DateTime timeShowThisBanner;
+
   // Test switches: no network ever has an ad; a native request succeeds with no ad.
   bool isTestNoFill = false;
   bool isTestNative = false;

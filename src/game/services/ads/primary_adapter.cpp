@@ -168,10 +168,8 @@ void PrimaryAdapter::OnBannerFailed() {
 }
 
 bool PrimaryAdapter::CheckShowBanner() {
-  if (IsCurrentBanner(banner)) return true;
-  Log::Info("KIVO - SHOW BANNER AD IRONSRC CHECK SHOW NO MORE SHOWING IRONSRC");
-  banner.RecordForceChangeNetwork();
-  banner.HideAds();
+  if (FullScreenAdapter::CheckShowBanner("KIVO - SHOW BANNER AD IRONSRC CHECK SHOW NO MORE SHOWING IRONSRC"))
+    return true;
   bannerRetry.Stop();
   return false;
 }

@@ -39,7 +39,7 @@ class PrimaryAdapter final : public FullScreenAdapter {
   void ShowBanner();
   void OnBannerLoaded();
   void OnBannerFailed();
-  // False, and gives the banner up, when the manager has moved on to another.
+  // Also ends the retries of a banner that is given up.
   bool CheckShowBanner();
   Routine RetryLoadBanner(float waitTime);
 

@@ -10,6 +10,10 @@ class SecondaryAdapter final : public FullScreenAdapter {
  public:
   explicit SecondaryAdapter(AdsManager& manager);
 
+  bool CheckShowBanner() {
+    return FullScreenAdapter::CheckShowBanner("KIVO - SHOW BANNER AD APPLOVIN LOADBANNERFAILED NO MORE SHOWING");
+  }
+
  private:
   [[nodiscard]] bool HasAd(AdsType type) override;
   [[nodiscard]] const std::string& AdUnit(AdsType type) { return Display(type).Placement().placement; }

@@ -31,6 +31,8 @@ class RemoteConfigManager : public SingletonMono<RemoteConfigManager> {
   // For a key whose default is an integer. A value that is none reads as that default.
   [[nodiscard]] int GetInteger(std::string_view config) const;
   void SetConfigToLocal(std::string_view config, std::string_view value, REMOTE_CONFIG_TYPE type) const;
+  // The preferences write each change at once, so nothing is ever left to save.
+  void SaveConfigToLocal() const {}
 
   // Gives the backend the values in effect as its defaults.
   void InitializeFirebase() const;

@@ -17,7 +17,7 @@ bool Failed(const sdk::WebResponse& response) {
 
 }  // namespace
 
-REGISTER_COMPONENT(FBManager, ACTION(Login), ACTION(getMyFBInfo), ACTION(getFriendList));
+REGISTER_COMPONENT(FBManager, ACTION(Login), ACTION(getMyFBInfo), ACTION(getFriendList), ACTION(GetMyScore));
 
 void FBManager::OnCreate() {
   SingletonMono::OnCreate();

@@ -39,6 +39,10 @@ class FBManager : public SingletonMono<FBManager> {
   // Nothing for a profile without a picture; throws `ContentError` for one of another shape.
   [[nodiscard]] static std::optional<std::string> DeserializePictureURL(const Reader& userObject);
 
+  // The game keeps no scores on the network and shares no pictures.
+  void GetMyScore() const {}
+  void ShareTexture(const Sprite& /*texture*/) const {}
+
   Callback<> loginSuccessCallback;
   FIELDS(fbButton)
 
