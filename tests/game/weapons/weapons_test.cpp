@@ -16,12 +16,17 @@ class WeaponsTest : public SparringTest {
 
   // As if a combo's ranged steps had all been reached at once.
   void QueueHits(int count) {
-    defender->SetUpDamageRecieve(count, count * kShare);
+    constexpr int kSharesToSpare = 50;
+    defender->SetUpDamageRecieve(kSharesToSpare, kSharesToSpare * kShare);
     attacker->playerDatabinding->SetMaxAttack(count);
     AttackInfoData step;
     step.hittedSkill = HittedSkill::NONE;
     step.hitType = HittedType::HIT_NONE;
     for (int i = 0; i < count; ++i) attacker->HitWithRangeCombo(step);
+  }
+
+  void MakeUntouchable() {
+    for (Collider* collider : defender->GetNode().GetAllInChildren<Collider>()) collider->collidesWith = {0};
   }
 
   void Fire(AttackSkill skill, AttackPos hand = AttackPos::MainWeapon) {
@@ -50,7 +55,7 @@ TEST_F(WeaponsTest, AProjectileThatTouchesNobodyLandsItsOneHitAllTheSame) {
     SCOPED_TRACE(EnumName(skill));
     Begin(type);
     QueueHits(2);
-    defender->collide->SetEnabled(false);
+    MakeUntouchable();
     // A shot that sank into the floor would land a hit on every step.
     attacker->GetNode().SetPosition(attacker->GetNode().Position() + kUp * 200.0f);
     defender->GetNode().SetPosition(defender->GetNode().Position() + kUp * 200.0f);
@@ -60,13 +65,12 @@ TEST_F(WeaponsTest, AProjectileThatTouchesNobodyLandsItsOneHitAllTheSame) {
 
     EXPECT_EQ(DamageTaken(), kShare);
     EXPECT_EQ(misses, 1);
-    defender->collide->SetEnabled(true);
   }
 }
 
 TEST_F(WeaponsTest, FinishingProjectilesThatTouchNobodyStillDealTheirBlows) {
   Begin(EquipmentType::Katana);
-  defender->collide->SetEnabled(false);
+  MakeUntouchable();
   QueueHits(1);
   Fire(AttackSkill::Range_Tempest);
   Wait(2);
@@ -79,6 +83,7 @@ TEST_F(WeaponsTest, FinishingProjectilesThatTouchNobodyStillDealTheirBlows) {
   EXPECT_FALSE(attacker->mainWeapon->GetNode().IsActive());
   Wait(4);
   EXPECT_EQ(endings, 1);
+  EXPECT_EQ(misses, 4);
   EXPECT_TRUE(attacker->mainWeapon->GetNode().IsActive());
 }
 
