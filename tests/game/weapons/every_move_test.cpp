@@ -45,7 +45,7 @@ class EveryMoveTest : public SparringTest, public testing::WithParamInterface<st
   void TearDown() override {
     RecordProperty("rangedHits", rangedHits);
     RecordProperty("misses", misses);
-    EXPECT_LE(misses * 20, rangedHits) << "projectiles should really hit";
+    EXPECT_LE(misses * 100, rangedHits) << "projectiles should really hit";
     SparringTest::TearDown();
   }
 
@@ -164,6 +164,24 @@ TEST_P(EveryMoveTest, AFinisherEndsTheDuelOnceAfterAnyCombo) {
           ExpectCleanStage();
         }
       }
+    }
+  }
+}
+
+// As when the shop is closed in the middle of a preview.
+TEST_P(EveryMoveTest, AFinisherThatIsCutShortLeavesNothingBehind) {
+  for (int index = 0; index < std::ssize(finishers); ++index) {
+    for (float cut = 2; cut < 4.5f; cut += 0.15f) {
+      SCOPED_TRACE(fmt::format("{} after {:.2f} s", finishers[index]->configName, cut));
+      ASSERT_NO_FATAL_FAILURE(Stage(kPairings[0]));
+      Favour(index, static_cast<int>(finishers.size()));
+      attacker->AttackHandle(1, kHitPoints, 1, false);
+      Wait(cut);
+
+      ASSERT_NO_FATAL_FAILURE(Stage(kPairings[0]));
+      Wait(kAftermath);
+      EXPECT_EQ(endings + turnEnds, 0);
+      ExpectCleanStage();
     }
   }
 }

@@ -161,6 +161,19 @@ TEST_F(WeaponsTest, AReusedSwordStrikeBurstsAgainAndHandsTheSwordBackWhenPutAway
   }
 }
 
+TEST_F(WeaponsTest, ARingOfSwordsHurtsNobodyUntilItDashes) {
+  Begin(EquipmentType::Dual_Sword);
+  auto& body = dynamic_cast<CapsuleCollider&>(*defender->collide);
+  body.isTrigger = true;
+  body.radius = 5;
+  QueueHits(2);
+  Fire(AttackSkill::Range_Throw_Sword);
+  Wait(1);
+  EXPECT_TRUE(defender->HasQueuedHit());
+  Wait(0.5f);
+  EXPECT_FALSE(defender->HasQueuedHit());
+}
+
 TEST_F(WeaponsTest, AVariantColoursItsEffectsAndTheWeaponsOwnPoolStandsIn) {
   Begin(EquipmentType::Sword_And_Shield, 1);
   const auto boltColor = [this] {

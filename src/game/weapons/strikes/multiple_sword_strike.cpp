@@ -4,7 +4,6 @@
 #include "engine/scene/registry.h"
 #include "game/combat/fighter/player_controller.h"
 #include "game/weapons/effects/pooled_effects.h"
-#include "game/weapons/projectiles/bullet.h"
 
 namespace game {
 namespace {
@@ -41,10 +40,9 @@ void SingleSwordStrike::MoveSword(Node& target, const BulletInfo& bulletInfo, co
   GetNode().LookAt(target.Position());
   effectAppear->SetActive(true);
 
-  auto* bullet = mainSword->Get<Bullet>();
-  bullet->FireDoNothing(bulletInfo);
-  bullet->SetIntendedFighter(target.GetInParents<PlayerController>());
-  tween = DelayedCall(kAppearTime, {this, [this, aim = Ref(&target), isPlaySound] { Pulse(aim, isPlaySound); }});
+  aim = &target;
+  flight = bulletInfo;
+  tween = DelayedCall(kAppearTime, {this, [this, isPlaySound] { Pulse(isPlaySound); }});
 }
 
 void SingleSwordStrike::Restart() {
@@ -56,18 +54,20 @@ void SingleSwordStrike::Restart() {
 
 void SingleSwordStrike::OnDisable() { tween.Kill(); }
 
-void SingleSwordStrike::Pulse(Ref<Node> target, bool isPlaySound) {
+void SingleSwordStrike::Pulse(bool isPlaySound) {
   mainSword->SetActive(true);
   TweenPunchScale(*mainSword, kOne, kPulseTime, kPulseVibrato, kPulseElasticity);
-  const auto dash = [this, target, isPlaySound] {
-    if (target) Dash(*target, isPlaySound);
-  };
-  tween = DelayedCall(kHoverTime, {this, dash});
+  tween = DelayedCall(kHoverTime, {this, [this, isPlaySound] { Dash(isPlaySound); }});
 }
 
-void SingleSwordStrike::Dash(const Node& target, bool isPlaySound) {
+void SingleSwordStrike::Dash(bool isPlaySound) {
+  if (!aim) return Restart();
+  // Armed only now: a sword that appears inside a large fighter would end the duel before the ring has moved.
+  auto* bullet = mainSword->Get<Bullet>();
+  bullet->FireDoNothing(flight);
+  bullet->SetIntendedFighter(aim->GetInParents<PlayerController>());
   if (isPlaySound) RaiseAttackSound(SoundEvent::DualSword_VanKiemQuyTong);
-  tween = TweenMove(*mainSword, target.Position(), kDashTime)
+  tween = TweenMove(*mainSword, aim->Position(), kDashTime)
               .SetEase(Ease::OutCubic)
               .OnComplete({this, [this, isPlaySound] { Burst(isPlaySound); }});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/prelude.h"
+#include "game/weapons/projectiles/bullet.h"
 
 namespace engine {
 class MeshHandle;
@@ -10,7 +11,6 @@ class MeshRenderer;
 namespace game {
 
 class PlayerController;
-struct BulletInfo;
 
 // One conjured sword of the ring: it appears, pulses and dashes into its target.
 class SingleSwordStrike final : public Component {
@@ -24,8 +24,8 @@ class SingleSwordStrike final : public Component {
  private:
   void OnDisable() override;
 
-  void Pulse(Ref<Node> target, bool isPlaySound);
-  void Dash(const Node& target, bool isPlaySound);
+  void Pulse(bool isPlaySound);
+  void Dash(bool isPlaySound);
   void Burst(bool isPlaySound);
 
   Ref<Node> effectAppear;
@@ -33,6 +33,8 @@ class SingleSwordStrike final : public Component {
   Ref<Node> mainSword;
   Ref<Node> explosion;
   Ref<MeshRenderer> mesh;
+  Ref<Node> aim;
+  BulletInfo flight;
   // The stage that is under way.
   Tween tween;
 };
