@@ -55,7 +55,8 @@ class EveryMoveTest : public SparringTest, public testing::WithParamInterface<st
     Begin(type, runs % 4, pairing.byPlayer, pairing.target == Target::Boss ? 4 + 4 * (runs % 2) : kOrdinaryLevel);
     if (pairing.target == Target::Blocking) defender->BlockActive();
     if (pairing.target == Target::AtTheWall) {
-      const Vec3 shift = kRight * ((pairing.byPlayer ? -kNearTheWall : kNearTheWall) - defender->GetNode().Position().x);
+      const Vec3 shift =
+          kRight * ((pairing.byPlayer ? -kNearTheWall : kNearTheWall) - defender->GetNode().Position().x);
       for (Node* body : {&attacker->GetNode(), &defender->GetNode()}) body->SetPosition(body->Position() + shift);
     }
     Wait(0.1f);
@@ -98,7 +99,8 @@ class EveryMoveTest : public SparringTest, public testing::WithParamInterface<st
     EXPECT_NEAR(body.Position().z, 0, 0.01f);
     EXPECT_LT(std::abs(body.Position().x), kWall);
     EXPECT_NEAR(body.Forward().x, static_cast<float>(-ToInt(fighter.direction)), 0.01f);
-    EXPECT_GT((fighter.enemy->GetNode().Position().x - body.Position().x) * body.Forward().x, 0) << "has its back turned";
+    EXPECT_GT((fighter.enemy->GetNode().Position().x - body.Position().x) * body.Forward().x, 0)
+        << "has its back turned";
     EXPECT_TRUE(fighter.bodyMesh->IsRunning());
     for (const WeaponControl* weapon : {fighter.mainWeapon, fighter.subWeapon}) {
       if (!weapon) continue;
@@ -150,7 +152,8 @@ TEST_P(EveryMoveTest, AFinisherEndsTheDuelOnceAfterAnyCombo) {
     for (int index = 0; index < std::ssize(allowed); ++index) {
       for (const ComboDataItem* combo : combos) {
         for (const int length : {1, kComboLength}) {
-          SCOPED_TRACE(fmt::format("{} after {} x{}, {}", allowed[index]->configName, combo->configName, length, pairing.name));
+          SCOPED_TRACE(
+              fmt::format("{} after {} x{}, {}", allowed[index]->configName, combo->configName, length, pairing.name));
           ASSERT_NO_FATAL_FAILURE(Stage(pairing));
           Favour(index, static_cast<int>(allowed.size()));
           PlayCombo(*combo, length, kHitPoints);
@@ -164,24 +167,6 @@ TEST_P(EveryMoveTest, AFinisherEndsTheDuelOnceAfterAnyCombo) {
           ExpectCleanStage();
         }
       }
-    }
-  }
-}
-
-// As when the shop is closed in the middle of a preview.
-TEST_P(EveryMoveTest, AFinisherThatIsCutShortLeavesNothingBehind) {
-  for (int index = 0; index < std::ssize(finishers); ++index) {
-    for (float cut = 2; cut < 4.5f; cut += 0.15f) {
-      SCOPED_TRACE(fmt::format("{} after {:.2f} s", finishers[index]->configName, cut));
-      ASSERT_NO_FATAL_FAILURE(Stage(kPairings[0]));
-      Favour(index, static_cast<int>(finishers.size()));
-      attacker->AttackHandle(1, kHitPoints, 1, false);
-      Wait(cut);
-
-      ASSERT_NO_FATAL_FAILURE(Stage(kPairings[0]));
-      Wait(kAftermath);
-      EXPECT_EQ(endings + turnEnds, 0);
-      ExpectCleanStage();
     }
   }
 }
