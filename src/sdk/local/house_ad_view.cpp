@@ -1,6 +1,9 @@
 #include "sdk/local/house_ad_view.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/time.h"
+#include "engine/scene/content_check.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
@@ -12,6 +15,7 @@
 namespace sdk {
 namespace {
 
+constexpr std::string_view kFolder = "UI/Ads";
 // How long the reward is shown, and how soon an ad that is to be skipped closes.
 constexpr float kEarnedSeconds = 0.8f;
 constexpr float kSkipSeconds = 1;
@@ -21,8 +25,14 @@ constexpr float kSkipSeconds = 1;
 REGISTER_COMPONENT(HouseAdView);
 REGISTER_COMPONENT(FullScreenAd, ACTION(Close));
 
+CONTENT_CHECK(EachAdLayoutShowsAHouseAd) {
+  for (const Prefab& layout : Prefab::InFolder(kFolder)) {
+    problems.Require(layout.Template().Get<HouseAdView>(), layout.Address(), "HouseAdView", "is missing");
+  }
+}
+
 Node& HouseAdView::Open(std::string_view prefabName) {
-  Node& node = Prefab("UI/Ads/" + std::string(prefabName)).Instantiate();
+  Node& node = Prefab(fmt::format("{}/{}", kFolder, prefabName)).Instantiate();
   node.KeepAcrossScenes();
   return node;
 }
