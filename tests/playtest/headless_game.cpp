@@ -11,7 +11,9 @@ namespace {
 
 using namespace engine;
 
-bool IsWrittenOnPurpose(std::string_view error) { return error.starts_with("Skin Unlocked: "); }
+bool IsWrittenOnPurpose(std::string_view error) {
+  return error.starts_with("Skin Unlocked: ") || error.starts_with("GA Track 0!No_Ads!");
+}
 
 }  // namespace
 

@@ -162,6 +162,8 @@ void PlayerController::Capture() {
     captureCam->fieldOfView = static_cast<float>(initFOVCaptureCam);
     lens.SetPosition(cameraAvatarPoint->Position());
     lens.SetRotation(cameraAvatarPoint->Rotation());
+    // Each class holds its head somewhere else.
+    if (spineHead) lens.LookAt(spineHead->Position());
   }
   lens.SetActive(true);
   DelayedCall(kCaptureSeconds, {&lens, [&lens] { lens.SetActive(false); }});

@@ -1,0 +1,48 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "playtest/headless_game.h"
+
+namespace app {
+namespace {
+
+int StartWith(std::vector<const char*> arguments, const std::function<void(Options)>& body) {
+  arguments.insert(arguments.begin(), "game");
+  return CommandLine("game", "").Run(static_cast<int>(arguments.size()), arguments.data(), body);
+}
+
+TEST(CommandLineTest, FlagsReachTheOptions) {
+  Options got;
+  ASSERT_EQ(StartWith({"--size", "768x1024", "--msaa", "0", "--offline", "--data-dir", "saves"},
+                      [&](Options options) { got = std::move(options); }),
+            0);
+  EXPECT_EQ(got.size, (engine::PixelSize{768, 1024}));
+  EXPECT_EQ(got.msaa, 0);
+  EXPECT_TRUE(got.offline);
+  EXPECT_EQ(got.dataDir, "saves");
+}
+
+TEST(CommandLineTest, WhatStopsTheGameIsOneLineThatNamesIt) {
+  const std::pair<std::vector<const char*>, std::string_view> cases[] = {
+      {{"--fast"}, "--fast"},
+      {{"--size", "540"}, "WxH"},
+      {{"--size", "0x960"}, "WxH"},
+      {{"--msaa", "99"}, "--msaa"},
+      {{"--data-dir", "/dev/null/saves"}, "cannot write to /dev/null/saves"},
+      {{"--content-dir", "/dev"}, "/dev does not hold"},
+      {{"--scene", "Moon"}, "Meadow"}};
+  for (const auto& [arguments, expected] : cases) {
+    testing::internal::CaptureStderr();
+    const int status = StartWith(arguments, [](Options options) { playtest::HeadlessGame game(std::move(options)); });
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(status, 0) << expected;
+    EXPECT_NE(message.find(expected), std::string::npos) << message;
+    EXPECT_EQ(std::ranges::count(message, '\n'), 1) << message;
+  }
+}
+
+}  // namespace
+}  // namespace app
