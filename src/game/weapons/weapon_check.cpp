@@ -100,7 +100,8 @@ class WeaponRules {
     if (!Require(pool.asset && pool.maxObject > 0, "needs an asset and copies of it")) return;
     const Node& root = pool.asset.Template();
     const auto* handle = root.Get<ParticleController>();
-    Require(handle && handle->trans == &root && handle->gameObj == &root, "needs a ParticleController that names its root");
+    Require(handle && handle->trans == &root && handle->gameObj == &root,
+            "needs a ParticleController that names its root");
     for (const Bullet* bullet : root.GetAllInChildren<Bullet>(true)) {
       if (!bullet->ImpactPoolName().empty()) RequirePool(bullet->ImpactPoolName());
     }
@@ -137,7 +138,8 @@ class WeaponRules {
 
   void RequireProjectiles(const std::string& name) {
     RequirePool<Bullet>(name, type == EquipmentType::Bow ? kMostArrows : 1);
-    Require(projectileUsers.try_emplace(name, type).first->second == type, "shares \"" + name + "\" with another class");
+    Require(projectileUsers.try_emplace(name, type).first->second == type,
+            "shares \"" + name + "\" with another class");
   }
 
   void CheckModel(const Prefab& model, BodyPartPos bone) {
@@ -148,11 +150,13 @@ class WeaponRules {
     const ClassNeeds needs = NeedsOf(type);
     Require(bone != BodyPartPos::HEAD && bone != BodyPartPos::NONE, "its class hangs it on no bone");
     Require(control->muzzleFlash, "needs a muzzle");
-    Require(bool(control->impact) == needs.hasImpact, needs.hasImpact ? "needs an impact object" : "may have no impact object");
+    Require(bool(control->impact) == needs.hasImpact,
+            needs.hasImpact ? "needs an impact object" : "may have no impact object");
     CheckSlots(control->bulletPoolName, needs.slots);
     if (type != EquipmentType::Super_Boss) CheckParts(*control);
     if (type == EquipmentType::Bow) {
-      Require(control->specialEquip && control->specialEquip->GetNode().ChildCount() == Arrow::kFan, "needs five hand arrows");
+      Require(control->specialEquip && control->specialEquip->GetNode().ChildCount() == Arrow::kFan,
+              "needs five hand arrows");
     }
   }
 

@@ -27,7 +27,8 @@ class SparringTest : public testing_support::GameTest {
 
   void SetUp() override {
     StartAtLevel(kOrdinaryLevel);
-    Log::OnLine() += {this, [this](LogLevel, std::string_view line) { misses += line.starts_with(Bullet::kMissedLine); }};
+    Log::OnLine() +=
+        {this, [this](LogLevel, std::string_view line) { misses += line.starts_with(Bullet::kMissedLine); }};
     GameEvent::OnEndTurn = {this, [this] { ++turnEnds; }};
     GameEvent::OnEnding = {this, [this](bool, bool) { ++endings; }};
   }
@@ -53,8 +54,8 @@ class SparringTest : public testing_support::GameTest {
     attacker = byPlayer ? match.mainPlayer.Get() : match.Opponent();
     defender = attacker->enemy;
     isWaiting = true;
-    attacker->ChangeEquipment(type, attacker->GetNode().layer, *WeaponSkinConfig::Instance()->GetEquipmentData(type, variant),
-                              ready, false);
+    attacker->ChangeEquipment(type, attacker->GetNode().layer,
+                              *WeaponSkinConfig::Instance()->GetEquipmentData(type, variant), ready, false);
     ASSERT_TRUE(RunUntil([this] { return !isWaiting; }));
     // Until the walk has given way to the stance.
     Wait(0.3f);

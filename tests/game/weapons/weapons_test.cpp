@@ -183,7 +183,8 @@ TEST_F(WeaponsTest, AVariantColoursItsEffectsAndTheWeaponsOwnPoolStandsIn) {
     EXPECT_TRUE(Shown("lightning").empty());
     return color;
   };
-  const ComboFXConfig& table = *WeaponSkinConfig::Instance()->GetEquipmentData(EquipmentType::Sword_And_Shield, 1)->comboFX;
+  const ComboFXConfig& table =
+      *WeaponSkinConfig::Instance()->GetEquipmentData(EquipmentType::Sword_And_Shield, 1)->comboFX;
   const Color tint = table.fxMainColor.at(*table.IndexOf(AttackSkill::Melee_Lightning));
 
   EXPECT_EQ(boltColor(), tint);

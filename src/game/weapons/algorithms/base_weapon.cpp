@@ -39,14 +39,17 @@ void BaseWeapon::Remove() {
 }
 
 void BaseWeapon::AddPoolAvailable(Pool& pool) {
-  if (std::ranges::find(poolAvailable, &pool, &Ref<Pool>::Get) == poolAvailable.end()) poolAvailable.emplace_back(&pool);
+  if (std::ranges::find(poolAvailable, &pool, &Ref<Pool>::Get) == poolAvailable.end())
+    poolAvailable.emplace_back(&pool);
 }
 
 void BaseWeapon::SetTrail(bool isOn) {
   if (weaponTrail) weaponTrail->SetEmitting(isOn);
 }
 
-Pool* BaseWeapon::OwnPool(std::size_t slot) const { return slot < poolBullet.size() ? poolBullet[slot].Get() : nullptr; }
+Pool* BaseWeapon::OwnPool(std::size_t slot) const {
+  return slot < poolBullet.size() ? poolBullet[slot].Get() : nullptr;
+}
 
 Node* BaseWeapon::TakeEffect(AttackSkill attackSkill, Pool* fallback, Fallback use) {
   ParticleController* copy = GetFxObject(attackSkill);

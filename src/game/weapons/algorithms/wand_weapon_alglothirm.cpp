@@ -38,8 +38,9 @@ void WandWeaponAlglothirm::OnAttack(const WeaponAttack& attack) {
   switch (attack.attackSkill) {
     case AttackSkill::Range_Ice_Bullet:
       FlashMuzzle(attack);
-      return Cast(attack, OwnPool(kIceBullet),
-                  {.speed = kIceBulletSpeed, .isFinishHit = attack.isFinishHit, .isHarmless = attack.owner.isReviewing});
+      return Cast(
+          attack, OwnPool(kIceBullet),
+          {.speed = kIceBulletSpeed, .isFinishHit = attack.isFinishHit, .isHarmless = attack.owner.isReviewing});
     case AttackSkill::Melee_Ice_Exp:
       attack.muzzlePoint.SetActive(true);
       return ShowOnOpponent(attack, OwnPool(kIceExplosion));

@@ -1,7 +1,7 @@
 #include "game/weapons/effects/damage_txt_canvas.h"
 
-#include "engine/graphics/renderers/mesh_renderer.h"
 #include "engine/graphics/particles/particle_system.h"
+#include "engine/graphics/renderers/mesh_renderer.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_tween.h"

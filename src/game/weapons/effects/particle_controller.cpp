@@ -1,7 +1,7 @@
 #include "game/weapons/effects/particle_controller.h"
 
-#include "engine/graphics/renderers/mesh_renderer.h"
 #include "engine/graphics/particles/particle_system.h"
+#include "engine/graphics/renderers/mesh_renderer.h"
 #include "engine/scene/registry.h"
 
 namespace game {

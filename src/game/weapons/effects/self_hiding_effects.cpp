@@ -1,7 +1,7 @@
 #include "game/weapons/effects/self_hiding_effects.h"
 
-#include "engine/graphics/renderers/mesh_renderer.h"
 #include "engine/graphics/particles/particle_system.h"
+#include "engine/graphics/renderers/mesh_renderer.h"
 #include "engine/scene/registry.h"
 
 namespace game {

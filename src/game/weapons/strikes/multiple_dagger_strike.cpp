@@ -46,8 +46,11 @@ void MultipleDaggerStrike::Launch(std::size_t index, const std::string& tag, Pla
                                         : AngleAxis(angleRot[index], kUp) * GetNode().Forward());
   node.SetActive(true);
 
-  const BulletInfo flight{
-      .direction = node.Forward(), .speed = kDaggerSpeed, .tagCollide = tag, .isContinueFly = true, .isUsePhysic = true};
+  const BulletInfo flight{.direction = node.Forward(),
+                          .speed = kDaggerSpeed,
+                          .tagCollide = tag,
+                          .isContinueFly = true,
+                          .isUsePhysic = true};
   dagger.Fire(flight, {this, &MultipleDaggerStrike::SettleHit}, &target, false);
   if (index + 1 < daggers.size()) return;
   dagger.SetIntendedFighter(&target);

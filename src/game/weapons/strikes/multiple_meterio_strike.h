@@ -7,7 +7,8 @@ namespace game {
 class Bullet;
 struct BulletInfo;
 
-// The wand's meteor shower. It hangs over its target, drops one meteor for each call and hides when the last has landed.
+// The wand's meteor shower. It hangs over its target, drops one meteor for each call and hides when the last has
+// landed.
 class MultipleMeterioStrike final : public Component {
  public:
   FIELDS(meterios)

@@ -67,9 +67,10 @@ void SingleSwordStrike::Dash(bool isPlaySound) {
   bullet->FireDoNothing(flight);
   bullet->SetIntendedFighter(aim->GetInParents<PlayerController>());
   if (isPlaySound) RaiseAttackSound(SoundEvent::DualSword_VanKiemQuyTong);
-  tween = TweenMove(*mainSword, aim->Position(), kDashTime)
-              .SetEase(Ease::OutCubic)
-              .OnComplete({this, [this, isPlaySound] { Burst(isPlaySound); }});
+  tween =
+      TweenMove(*mainSword, aim->Position(), kDashTime).SetEase(Ease::OutCubic).OnComplete({this, [this, isPlaySound] {
+                                                                                              Burst(isPlaySound);
+                                                                                            }});
 }
 
 void SingleSwordStrike::Burst(bool isPlaySound) {
@@ -96,7 +97,8 @@ void MultipleSwordStrike::Move(Vec3 position, Vec3 euler, Vec3 scale, PlayerCont
 
   auto* bullet = singleSwordChild->Get<Bullet>();
   const auto hit = [this, fighter = Ref(&target)] { OnSwordHit(*fighter); };
-  bullet->FireToTarget(*target.hitPoint, {.tagCollide = target.GetNode().tag, .isContinueFly = true, .isFinishHit = true},
+  bullet->FireToTarget(*target.hitPoint,
+                       {.tagCollide = target.GetNode().tag, .isContinueFly = true, .isFinishHit = true},
                        {&target, hit});
   bullet->SetIntendedFighter(&target);
 }
