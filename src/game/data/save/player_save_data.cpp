@@ -73,9 +73,9 @@ void PlayerSaveData::OnWillSave() {
 }
 
 void PlayerSaveData::AfterRead(const Reader& in) const {
-  in.Require(std::min({currentLevel, currentLevelEnemy, currentMaxPowerLevel, currentMaxHpLevel,
-                       currentEvolutionLevel}) >= 1,
-             "a level is below 1");
+  in.Require(
+      std::min({currentLevel, currentLevelEnemy, currentMaxPowerLevel, currentMaxHpLevel, currentEvolutionLevel}) >= 1,
+      "a level is below 1");
   in.Require(IsPlayerWeapon(currentEquipment) && std::ranges::all_of(currentUnlockWeaponClass, IsPlayerWeapon),
              "a weapon class is unknown");
   in.Require(IsPlayerSkin(static_cast<SkinName>(currentSkinCharacter)), "the skin is unknown");
@@ -88,6 +88,10 @@ void PlayerSaveData::WinGame(bool isLevelSuperBoss) {
   ++currentLevel;
   ++currentLevelEnemy;
   if (!isLevelSuperBoss) ++keysGacha;
+}
+
+void PlayerSaveData::AddBoostItem(RewardedType rewardType, int amount) {
+  if (int* stock = BoostStock(rewardType)) *stock += amount;
 }
 
 bool PlayerSaveData::ConsumeBoostItem(RewardedType rewardType) {

@@ -20,6 +20,8 @@ class PlayerSaveData : public SavedRecord<PlayerSaveData> {
   void SaveEvolution() { lastEvolAtLevel = currentLevel; }
   // The levels won since the last evolution.
   [[nodiscard]] int CurrentLevelEvolution() const { return currentLevel - lastEvolAtLevel; }
+  // Does nothing for a kind that is no boost.
+  void AddBoostItem(RewardedType rewardType, int amount);
   // Spends one stored boost; false when there is none.
   bool ConsumeBoostItem(RewardedType rewardType);
 
