@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include "engine/scene/world.h"
 #include "platform/gl/gl_display.h"
 #include "platform/letterbox.h"
 #include "platform/sdl_image_codec.h"
@@ -109,34 +110,57 @@ void Window::MeasureScreen() {
 void Window::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-    case SDL_APP_TERMINATING: state.quit = true; break;
-    case SDL_APP_WILLENTERBACKGROUND: state.paused = true; break;
-    case SDL_APP_DIDENTERFOREGROUND: state.paused = false; break;
+    case SDL_APP_TERMINATING:
+      state.quit = true;
+      break;
+    case SDL_APP_LOWMEMORY:
+      World::OnLowMemory()();
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      state.paused = true;
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      state.paused = false;
+      break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) state.paused = true;
-      if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED) state.paused = false;
+      if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+        state.paused = false;
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEMOTION: HandleMouse(event); break;
-    case SDL_FINGERDOWN: HandleFinger(event, TouchPhase::Began); break;
-    case SDL_FINGERMOTION: HandleFinger(event, TouchPhase::Moved); break;
-    case SDL_FINGERUP: HandleFinger(event, TouchPhase::Ended); break;
+    case SDL_MOUSEMOTION:
+      HandleMouse(event);
+      break;
+    case SDL_FINGERDOWN:
+      HandleFinger(event, TouchPhase::Began);
+      break;
+    case SDL_FINGERMOTION:
+      HandleFinger(event, TouchPhase::Moved);
+      break;
+    case SDL_FINGERUP:
+      HandleFinger(event, TouchPhase::Ended);
+      break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (const std::optional<Key> key = ToKey(event.key.keysym.sym); key && !event.key.repeat) {
         Input::ReportKey(*key, event.type == SDL_KEYDOWN);
       }
       break;
-    case SDL_TEXTINPUT: Input::ReportText(event.text.text); break;
-    default: break;
+    case SDL_TEXTINPUT:
+      Input::ReportText(event.text.text);
+      break;
+    default:
+      break;
   }
 }
 
 void Window::HandleMouse(const SDL_Event& event) {
   glm::ivec2 points{1};
   SDL_GetWindowSize(display->Handle(), &points.x, &points.y);
-  const auto report = [&](TouchPhase phase, int x, int y) { ReportTouch(kMouseFinger, phase, Vec2(x, y) / Vec2(points)); };
+  const auto report = [&](TouchPhase phase, int x, int y) {
+    ReportTouch(kMouseFinger, phase, Vec2(x, y) / Vec2(points));
+  };
   const bool isPress = event.type == SDL_MOUSEBUTTONDOWN;
   if (event.type == SDL_MOUSEMOTION) {
     if (isMouseDown) report(TouchPhase::Moved, event.motion.x, event.motion.y);

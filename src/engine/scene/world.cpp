@@ -20,6 +20,7 @@ using Moment = RoutineRun::Moment;
 struct WorldState {
   std::filesystem::path dataFolder;
   std::array<Event<>, static_cast<std::size_t>(Phase::Count)> phases;
+  Event<> lowMemory;
 };
 
 }  // namespace
@@ -73,6 +74,8 @@ void World::Quit() {
 }
 
 Event<>& World::On(Phase phase) { return PerRun<WorldState>().phases[static_cast<std::size_t>(phase)]; }
+
+Event<>& World::OnLowMemory() { return PerRun<WorldState>().lowMemory; }
 
 const std::filesystem::path& World::DataFolder() { return PerRun<WorldState>().dataFolder; }
 

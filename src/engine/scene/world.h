@@ -53,6 +53,8 @@ class World {
 
   // A system is a `PerRun` owner that joins its phase when it is constructed.
   [[nodiscard]] static Event<>& On(Phase phase);
+  // Raised by the host when the system runs short of memory.
+  [[nodiscard]] static Event<>& OnLowMemory();
   [[nodiscard]] static const std::filesystem::path& DataFolder();
 
  private:

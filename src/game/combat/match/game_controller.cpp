@@ -159,6 +159,7 @@ void GameController::FirstRun(bool isReset) {
   ads.PrepareRewardAds();
   ads.ShowBanner();
 
+  if (isReviewingMode) LeaveShopStage();
   ClearStage();
   ChooseLevel();
   ReleaseModels();
@@ -288,8 +289,8 @@ void GameController::SetUpFighters(bool isReset) {
 void GameController::SetUpOrdinaryOpponent(bool isReset) {
   const WeaponData& weapon = *enemyValues.weaponData;
   const EquipmentData& variant = weapon.weapons.at(ChooseOpponentVariant(*levelConfig, weapon));
-  const bool isHumanBoss = PlayerSaveData::Ins()->currentLevel % GameLevelConfig::kBossInterval ==
-                           GameLevelConfig::kBossInterval - 1;
+  const bool isHumanBoss =
+      PlayerSaveData::Ins()->currentLevel % GameLevelConfig::kBossInterval == GameLevelConfig::kBossInterval - 1;
   enemy->SetUp(weapon, &variant, *mainPlayer, skinEnemyData, enemyValues.hp, enemyValues.atkDamage, layerEnemy, isReset,
                isHumanBoss);
 }
@@ -316,8 +317,9 @@ void GameController::ActiveGame() {
   const auto start = [this, configuredLevel = ConfiguredLevel()](bool isConnected) {
     isConnected ? StartMatch(configuredLevel) : AskForConnection();
   };
-  ChangeTurnHandle(
-      {this, [this, start] { InternetConntectionWatcher::Ins()->CheckInternetImmediatelyNoPing({this, start}); }});
+  ChangeTurnHandle({this, [this, start] {
+                      InternetConntectionWatcher::Ins()->CheckInternetImmediatelyNoPing({this, start});
+                    }});
 }
 
 void GameController::StartMatch(int configuredLevel) {

@@ -29,7 +29,8 @@ struct LevelConfigs;
 struct WeaponData;
 
 // The match: one in each location's scene. It sets a level up, passes the turn between the fighters, grants boosts and
-// unlocks, and lends the fighters to the shop. The screens reach it through `GameEvent`, nearly all of which leads here.
+// unlocks, and lends the fighters to the shop. The screens reach it through `GameEvent`, nearly all of which leads
+// here.
 //
 // Whatever it waits for belongs to the level, and is dropped when the next is set up. Its delays are real time.
 class GameController final : public SingletonMonoClass<GameController> {
@@ -178,6 +179,7 @@ class GameController final : public SingletonMonoClass<GameController> {
   void ReturnFromUnlock();
   void PreviewWeaponClass(EquipmentType equipmentType);
 
+  void LeaveShopStage();
   void PairFighters(bool isOnStage);
 
   Ref<CameraController> cameraController;

@@ -13,10 +13,11 @@ void GameController::OpenShopView() {
   GameEvent::OnChangeCameraToComboShop(true);
 }
 
-void GameController::LeaveShopView() {
+void GameController::LeaveShopView() { FirstRun(false); }
+
+void GameController::LeaveShopStage() {
   GameEvent::OnChangeCameraToWeaponShop(false);
   GameEvent::OnChangeCameraToComboShop(false);
-  FirstRun(false);
 }
 
 // On the shop's stage the ordinary opponent is the target, whatever the level.

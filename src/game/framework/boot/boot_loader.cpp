@@ -12,9 +12,11 @@
 namespace game {
 namespace {
 
+constexpr std::string_view kReviewScene = "Location Review Combo";
+
 std::string FirstScene() {
   if (const std::string& asked = PerRun<LaunchOptions>().scene; !asked.empty()) return asked;
-  if (BootLoader::isReviewForArtist()) return "Location Review Combo";
+  if (BootLoader::isReviewForArtist()) return std::string(kReviewScene);
   return GameLevelConfig::Instance()->LocationOfLevel(PlayerSaveData::Ins()->currentLevel).locationName;
 }
 
@@ -29,7 +31,7 @@ REGISTER_COMPONENT(BootLoader);
 
 void BootLoader::OnCreate() {
   GetNode().KeepAcrossScenes();
-  PerRun<Review>().isOn = isReviewMode;
+  PerRun<Review>().isOn = isReviewMode || PerRun<LaunchOptions>().scene == kReviewScene;
   ConfigureEngine(isShowLog);
   LaunchServices();
   PoolManager::Instance()->FirstRun({this, EnterGame});

@@ -51,6 +51,13 @@ void DialogManager::LoadFromResources() {
       [this](Dialog& dialog) { RegisterDialog(dialog); });
 }
 
+void DialogManager::ReloadAllBut(Dialog& kept) {
+  for (const auto& [name, dialog] : std::exchange(dialogs, {{kept.name, &kept}})) {
+    if (dialog && dialog.Get() != &kept) dialog->GetNode().Destroy();
+  }
+  LoadFromResources();
+}
+
 void DialogManager::OnStart() {
   static_cast<void>(Ins());
   LoadFromChildren();

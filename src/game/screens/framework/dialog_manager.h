@@ -26,6 +26,8 @@ class DialogManager final : public SingletonMono<DialogManager> {
   void RegisterDialog(Dialog& dialog);
   void LoadFromChildren();
   void LoadFromResources();
+  // Destroys the other dialogs, with no notice to them, and registers new copies of their templates.
+  void ReloadAllBut(Dialog& kept);
 
  private:
   void OnStart() override;

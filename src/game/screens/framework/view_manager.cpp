@@ -97,6 +97,14 @@ void ViewManager::LoadFromResources() {
       [this](View& view) { RegisterView(view); });
 }
 
+void ViewManager::UnloadAll() {
+  for (const auto& [name, view] : std::exchange(views, {})) {
+    if (view) view->GetNode().Destroy();
+  }
+  viewStacks.clear();
+  currentView = nullptr;
+}
+
 void ViewManager::OnStart() {
   static_cast<void>(Ins());
   LoadFromChildren();

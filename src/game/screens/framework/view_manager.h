@@ -42,6 +42,8 @@ class ViewManager final : public SingletonMono<ViewManager> {
   void LoadView(const std::string& name);
   void LoadFromChildren();
   void LoadFromResources();
+  // Destroys every view, with no notice to it. Each is loaded anew from its template when it is next shown.
+  void UnloadAll();
 
   Executer executer{this};
 
