@@ -17,10 +17,14 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# A library of every source file in `folder` but main.cpp. Programs link all of it, because component types register
-# themselves and nothing else may name them.
-function(matchstick_library name folder)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+# A library of the source files at `paths`, folders or files, except main.cpp and those that an earlier library has.
+# Programs link all of it, because component types register themselves and nothing else may name them.
+function(matchstick_library name paths)
+  list(TRANSFORM paths APPEND "/*.cpp" REGEX "^[^.]*$")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${paths})
+  get_property(taken GLOBAL PROPERTY MATCHSTICK_LIBRARY_SOURCES)
+  list(REMOVE_ITEM sources ${taken})
+  set_property(GLOBAL APPEND PROPERTY MATCHSTICK_LIBRARY_SOURCES ${sources})
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(NOT sources)
     file(CONFIGURE OUTPUT empty.cpp CONTENT "")

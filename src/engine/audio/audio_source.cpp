@@ -12,7 +12,7 @@ REGISTER_COMPONENT(AudioSource, ACTION(Play), ACTION(Stop));
 
 void AudioSource::Play() {
   PerRun<Audio>().Stop(clipVoice);
-  clipVoice = StartVoice(clip, loop);
+  clipVoice = StartVoice(clip.Text(), loop);
 }
 
 void AudioSource::PlayOneShot(std::string_view oneShot) { StartVoice(oneShot, false); }

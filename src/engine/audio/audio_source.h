@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_mixer.h"
+#include "engine/audio/clip_name.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -23,7 +23,7 @@ class AudioSource : public Component {
   void Stop();
   [[nodiscard]] bool IsPlaying() const;
 
-  std::string clip;
+  ClipName clip;
   AudioGroup group = AudioGroup::Sfx;
   float volume = 1;
   bool loop = false;

@@ -44,7 +44,7 @@ void Control::Release() {
 }
 
 void Control::PlaySound() const {
-  if (!sound.empty()) PerRun<Audio>().Play(sound);
+  if (!sound.Text().empty()) PerRun<Audio>().Play(sound.Text());
 }
 
 float Control::PressDepth() const {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/clip_name.h"
 #include "engine/ui/effect.h"
 
 namespace engine {
@@ -35,7 +36,7 @@ class Control : public UiEffect {
   // How far beyond its rectangle it takes taps.
   float reach = 0;
   float pressScale = 1;
-  std::string sound;
+  ClipName sound;
 
   bool isPressed = false;
   double releaseTime = -1;

@@ -9,8 +9,8 @@
 namespace engine {
 namespace {
 
-void Announce(const std::string& sound, const std::string& event) {
-  if (!sound.empty()) PerRun<Audio>().Play(sound);
+void Announce(const ClipName& sound, const std::string& event) {
+  if (!sound.Text().empty()) PerRun<Audio>().Play(sound.Text());
   if (!event.empty()) NamedEvents::Raise(event);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/clip_name.h"
 #include "engine/ui/effect.h"
 
 namespace engine {
@@ -31,8 +32,8 @@ class ScreenAnimation final : public UiEffect {
   float showSeconds = 0.15f;
   float hideSeconds = 0.12f;
   // Sounds and named events; an instant change has neither.
-  std::string showSound;
-  std::string hideSound;
+  ClipName showSound;
+  ClipName hideSound;
   std::string showEvent;
   std::string hideEvent;
 

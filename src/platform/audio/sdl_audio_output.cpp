@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,20 +20,53 @@ constexpr int kForever = -1;
 
 int MixerVolume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+// Sound libraries complain on the standard error of each device that they try in vain. This discards that while it
+// lives.
+class MutedStandardError {
+ public:
+  MutedStandardError() {
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere < 0) return;
+    if (original >= 0) dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  ~MutedStandardError() {
+    if (original < 0) return;
+    dup2(original, STDERR_FILENO);
+    close(original);
+  }
+  MutedStandardError(const MutedStandardError&) = delete;
+  MutedStandardError& operator=(const MutedStandardError&) = delete;
+
+ private:
+  int original = dup(STDERR_FILENO);
+};
+
+// The mix is in floats, where a sum beyond full scale survives until the limiter.
+bool OpenDevice() {
+  const MutedStandardError muted;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames) == 0) return true;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
+void LimitMix(void* limiter, Uint8* mix, int byteCount) {
+  static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<float*>(mix), byteCount / sizeof(float)});
+}
+
 }  // namespace
 
 SdlAudioOutput::SdlAudioOutput(std::filesystem::path soundFolder) : sounds(std::move(soundFolder)) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
+  if (!OpenDevice()) return;
+  Mix_SetPostMix(LimitMix, &limiter);
   voiceOfChannel.resize(Mix_AllocateChannels(kChannelCount));
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
   if (!HasDevice()) return;
   Mix_HaltChannel(kAllChannels);
+  Mix_SetPostMix(nullptr, nullptr);
   chunks.clear();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);

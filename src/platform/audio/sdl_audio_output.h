@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/sound_folder.h"
+#include "platform/audio/limiter.h"
 
 struct Mix_Chunk;
 
@@ -40,6 +41,8 @@ class SdlAudioOutput final : public engine::AudioOutput {
   std::map<std::string, Chunk, std::less<>> chunks;
   std::vector<engine::VoiceId> voiceOfChannel;
   bool paused = false;
+  // Only the audio thread touches it.
+  Limiter limiter;
 };
 
 }  // namespace platform

@@ -31,6 +31,24 @@ TEST_F(SdlAudioOutputTest, WithoutADeviceItStillKnowsItsClips) {
   EXPECT_EQ(output.ClipLength("hum"), 1.0f);
 }
 
+TEST_F(SdlAudioOutputTest, LookingForADeviceSaysNothing) {
+  UseDriver("alsa");
+  testing::internal::CaptureStderr();
+  const SdlAudioOutput output(folder.path);
+  std::fputs("afterwards", stderr);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "afterwards");
+}
+
+TEST(LimiterTest, HoldsAPileUpUnderFullScaleAndThenLetsGo) {
+  std::vector<float> mix(44100, 0.5f);
+  mix[1] = -3;
+  Limiter().Apply(mix);
+  EXPECT_EQ(mix.front(), 0.5f);
+  EXPECT_FLOAT_EQ(mix[1], -Limiter::kCeiling);
+  EXPECT_LT(mix[2], 0.2f);
+  EXPECT_EQ(mix.back(), 0.5f);
+}
+
 TEST_F(SdlAudioOutputTest, EachVoiceHasAChannelThatAStaleIdCannotReach) {
   UseDriver("dummy");
   SdlAudioOutput output(folder.path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/clip_name.h"
 #include "game/data/base_data.h"
 #include "game/framework/singleton/singleton.h"
 #include "game/prelude.h"
@@ -9,8 +10,7 @@ namespace game {
 struct MusicConfig : BaseData {
   using BaseData::BaseData;
 
-  // The clip's name.
-  std::string audioClip;
+  ClipName audioClip;
   FIELDS_EXTENDING(BaseData, audioClip)
 };
 

@@ -26,7 +26,7 @@ float SfxPlayer::Play(std::string_view sfxName) {
   if (!length) return 0;
 
   if (audioSource) {
-    audioSource->clip = clip;
+    audioSource->clip = ClipName(clip);
     audioSource->Play();
   } else {
     PerRun<Audio>().Play(clip);
@@ -39,12 +39,12 @@ void SfxPlayer::PlayOnShot(std::string_view sfxName) {
 }
 
 std::optional<std::string> SfxPlayer::AudioClip() const {
-  return PerRun<Audio>().ClipLength(soundName) ? std::optional(soundName) : std::nullopt;
+  return PerRun<Audio>().ClipLength(soundName.Text()) ? std::optional(soundName.Text()) : std::nullopt;
 }
 
 void SfxPlayer::OnCreate() {
   for (const SfxPlayerConfig& config : sfxPlayerConfigs) {
-    NamedEvents::Listen(config.eventName, {this, [this, sound = config.soundName] {
+    NamedEvents::Listen(config.eventName, {this, [this, sound = config.soundName.Text()] {
                                              if (GetNode().IsActive()) Play(sound);
                                            }});
   }
@@ -60,7 +60,7 @@ void SfxPlayer::OnDisable() {
 }
 
 std::string_view SfxPlayer::NameOrDefault(std::string_view sfxName) const {
-  return sfxName.empty() ? soundName : sfxName;
+  return sfxName.empty() ? soundName.Text() : sfxName;
 }
 
 bool SfxPlayer::IsLooping() const { return audioSource && audioSource->loop; }
@@ -68,12 +68,12 @@ bool SfxPlayer::IsLooping() const { return audioSource && audioSource->loop; }
 bool SfxPlayer::EnsureSingleChannel() {
   if (!singleChannel) return true;
   std::set<std::string>& playings = PerRun<PlayingMarks>().playings;
-  if (playings.contains(soundName)) return false;
+  if (playings.contains(soundName.Text())) return false;
 
   // A mark is set only where something will clear it: the end of the clip, or this player being disabled.
-  const std::optional<float> length = PerRun<Audio>().ClipLength(soundName);
+  const std::optional<float> length = PerRun<Audio>().ClipLength(soundName.Text());
   if (!length || !IsRunning()) return true;
-  playings.insert(soundName);
+  playings.insert(soundName.Text());
   holdsMark = true;
   if (!IsLooping()) markRelease = executer.DelayExecute(*length, [this] { ReleaseMark(); });
   return true;
@@ -81,7 +81,7 @@ bool SfxPlayer::EnsureSingleChannel() {
 
 void SfxPlayer::ReleaseMark() {
   executer.StopExecute(markRelease);
-  if (std::exchange(holdsMark, false)) PerRun<PlayingMarks>().playings.erase(soundName);
+  if (std::exchange(holdsMark, false)) PerRun<PlayingMarks>().playings.erase(soundName.Text());
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/clip_name.h"
 #include "game/framework/timing/executer.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ namespace game {
 struct SfxPlayerConfig {
   FIELDS(soundName, eventName)
 
-  std::string soundName;
+  ClipName soundName;
   std::string eventName;
 };
 
@@ -43,7 +44,7 @@ class SfxPlayer : public Component {
   void ReleaseMark();
 
   bool singleChannel = false;
-  std::string soundName;
+  ClipName soundName;
   bool autoPlay = false;
   bool playByEvent = false;
   Ref<AudioSource> audioSource;
