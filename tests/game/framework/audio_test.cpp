@@ -2,8 +2,9 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
-#include "engine/ui/named_events.h"
+#include "engine/scene/content_check.h"
 #include "engine/ui/label.h"
+#include "engine/ui/named_events.h"
 #include "engine/ui/toggle.h"
 #include "game/data/save/basic_user_data.h"
 #include "game/framework/audio/audio_channel_manager.h"
@@ -41,6 +42,15 @@ class GameAudioTest : public testing_support::WorldTest {
 
   RecordingAudio& output = PerRun<RecordingAudio>();
 };
+
+TEST_F(GameAudioTest, TheContentCheckNamesEachClipWithoutARecipe) {
+  WriteContent("prefabs/bell", R"({"AudioSource": {"clip": "Dong"}, "SfxPlayer": {"soundName": "Click"}})");
+  (void)Prefab("prefabs/bell").Template();
+  ContentProblems problems;
+  CheckClipsHaveRecipes(problems, {"Hurt1", "Hurt9"});
+  EXPECT_THAT(problems.Lines(), ElementsAre(R"(prefabs/bell.json: the clip "Dong" has no recipe)",
+                                            R"(sounds: the clip "Hurt9" has no recipe)"));
+}
 
 TEST_F(GameAudioTest, TheMusicSwitchFadesATrackThatGoesOnPlaying) {
   MusicController& music = BootScenesController();
