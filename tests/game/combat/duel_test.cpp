@@ -3,6 +3,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/text.h"
+#include "engine/graphics/renderers/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "game/combat/fighter/player_health.h"
@@ -10,6 +11,7 @@
 #include "game/combat/game_event.h"
 #include "game/combat/match/game_controller.h"
 #include "game/combat/power_bar/power_bar_control.h"
+#include "game/data/catalogues/game_level_config.h"
 #include "game/data/catalogues/shop_config.h"
 #include "game/data/catalogues/weapon_skin_config.h"
 #include "game/data/save/player_save_data.h"
@@ -188,6 +190,58 @@ TEST_P(WholeDuelTest, IsLostWithEveryBoostAndTheReviveAndThenWon) {
   EXPECT_EQ(Tap().turnEnds, 1);
   Endure();
   EXPECT_EQ(Tap().endings, (std::vector<Ending>{{.isPlayerWin = true, .isCanRevive = true}}));
+}
+
+std::vector<SkinName> BossSkins() {
+  std::vector<SkinName> bosses;
+  std::ranges::copy_if(EnumValues<SkinName>(), std::back_inserter(bosses), IsBossSkin);
+  return bosses;
+}
+
+class BossDuelTest : public DuelTest, public testing::WithParamInterface<SkinName> {
+ protected:
+  static int LevelOf(SkinName boss) {
+    const auto& levels = GameLevelConfig::Instance()->levelConfigs;
+    const auto level = std::ranges::find_if(levels, [&](const auto& each) { return each.characterName == boss; });
+    if (level == levels.end()) throw std::runtime_error("no level has " + EnumName(boss));
+    return static_cast<int>(level - levels.begin()) + 1;
+  }
+
+  // How far the boss's model, as it is posed now, stays from a point.
+  static float GapTo(Vec3 point) {
+    auto& body = *Foe().GetNode().GetInChildren<SkinnedMeshRenderer>();
+    float gap = INFINITY;
+    for (std::size_t i = 0; i < body.mesh->vertices.size(); ++i) {
+      gap = std::min(gap, glm::distance(body.VertexPosition(i), point));
+    }
+    return gap;
+  }
+};
+INSTANTIATE_TEST_SUITE_P(Bosses, BossDuelTest, testing::ValuesIn(BossSkins()),
+                         [](const auto& boss) { return EnumName(boss.param); });
+
+TEST_P(BossDuelTest, BlowsTouchWhatTheyHitAndTheDuelIsLostAndThenWon) {
+  constexpr float kTouching = 0.5f;
+  Begin(LevelOf(GetParam()));
+  EXPECT_LT(GapTo(Foe().hitPoint->Position()), kTouching);
+
+  Hero().playerHealth->SetUp(kEndlessHp);
+  Strike(5, 5, 1);
+  outcome = {};
+  for (int blow = 1; blow <= SuperBossController::kComboHits; ++blow) {
+    Await("the boss's blow", [&] { return std::ssize(outcome.numbers) >= blow; });
+    EXPECT_LT(GapTo(Hero().hitPoint->Position()), kTouching) << "blow " << blow;
+  }
+
+  Strike(1, 1, 1);
+  Hp(Hero()) = 1;
+  EXPECT_EQ(Endure().endings, (std::vector<Ending>{{.isPlayerWin = false, .isCanRevive = true}}));
+
+  GameEvent::OnResetLevel();
+  const std::vector<Ending> endings = Strike(5, kEndlessHp, 1).endings;
+  ASSERT_EQ(endings.size(), 1u);
+  EXPECT_TRUE(endings.front().isPlayerWin);
+  EXPECT_EQ(Foe().bodyMesh->material.dissolveValue, 1);
 }
 
 class ClassDuelTest : public DuelTest, public testing::WithParamInterface<std::tuple<int /*class*/, int /*fps*/>> {
