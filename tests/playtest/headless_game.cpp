@@ -39,7 +39,7 @@ void HeadlessGame::Step(float seconds) {
   if (run->IsPaused()) {
     MoveClock(seconds);
   } else {
-    run->RunFrame(seconds);
+    RunFrame(seconds);
   }
 }
 

@@ -20,6 +20,7 @@ class HeadlessGame : public engine::Owner {
 
   // Without a data folder in the options, it uses a new one of its own.
   explicit HeadlessGame(app::Options options = {}, std::uint64_t seed = 1, int fps = kUsualFps);
+  virtual ~HeadlessGame() = default;
 
   void Step() { Step(frameSeconds); }
   // While the game is paused only the calendar moves.
@@ -42,6 +43,9 @@ class HeadlessGame : public engine::Owner {
   [[nodiscard]] std::uint64_t Seed() const { return seed; }
   // The errors in the log that the game does not write on purpose.
   [[nodiscard]] const std::vector<std::string>& Errors() const { return errors; }
+
+ protected:
+  virtual void RunFrame(float seconds) { run->RunFrame(seconds); }
 
  private:
   void Start();
