@@ -183,6 +183,26 @@ TEST_F(Rewards, TheStarTracksWheelGoesOnAfterItsWeaponAndReturnsToTheResult) {
   EXPECT_TRUE(Owns("weapon_sword_1"));
 }
 
+TEST_F(Rewards, OnGrowingOddsAWonWeaponDropsOutAndTheOtherRowsGain) {
+  std::vector<SlotSpinItem>& rows = Prizes().luckySpinConfig.back().luckySpinRateTimes1;
+  Rig(rows, WEAPON);
+  std::ranges::find(rows, DEFEND_BOOST, &SlotSpinItem::typeItem)->openRatio = 10;
+  // The top prize finds its slot from any row.
+  std::ranges::reverse(rows);
+  StartAtLevel(13);
+  Play(R"(set luckySpinShowTimes 20
+          open LuckySpin
+          tap LuckySpin/btnSpin
+          until UnlockWeapon)");
+  EXPECT_TRUE(SlotUnderPointer("LuckySpin").IsTopReward());
+  Play(R"(tap UnlockWeapon/getWpBtn
+          tap LuckySpin/btnAds
+          tap DoubleReward/btnClose
+          gone LuckySpin
+          saved defendBoostItem 2
+          until InGame/tapToPlayBtnObj)");
+}
+
 TEST_F(Rewards, WithNoWeaponLeftTheWheelsSecondSpinPaysCash) {
   RigLuckyWheel(HP_BOOST, WEAPON);
   Prizes().luckySpinConfig.front().luckySpinRateTimes2[1].ratio = 1000;
