@@ -2,6 +2,10 @@
 
 namespace engine {
 
+Vec3 CatmullRom(float t, Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
+  return b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
+}
+
 Spline::Spline(std::vector<Vec3> pathPoints, int pieces)
     : points(std::move(pathPoints)), resolution(std::max(pieces, 1)) {
   if (points.empty()) return;
@@ -29,11 +33,7 @@ Vec3 Spline::AtUnits(float units) const {
   if (units <= 0) return points.front();
   const int span = static_cast<int>(units);
   const float t = units - static_cast<float>(span);
-  const Vec3 a = ControlPoint(span - 1);
-  const Vec3 b = ControlPoint(span);
-  const Vec3 c = ControlPoint(span + 1);
-  const Vec3 d = ControlPoint(span + 2);
-  return b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
+  return CatmullRom(t, ControlPoint(span - 1), ControlPoint(span), ControlPoint(span + 1), ControlPoint(span + 2));
 }
 
 float Spline::UnitsAtDistance(float distance) const {

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+// The point `t` of the way from `b` to `c`, on the curve that comes from `a` and goes on to `d`.
+[[nodiscard]] Vec3 CatmullRom(float t, Vec3 a, Vec3 b, Vec3 c, Vec3 d);
+
 // A Catmull-Rom curve through its points, measured so that it can be travelled at an even speed.
 class Spline {
  public:

@@ -348,6 +348,37 @@ TEST_F(DuelTest, AFighterThatIsBeingPushedStandsStillWhileAnAdFreezesTheGame) {
   }
 }
 
+TEST_F(DuelTest, APushBackGoesAboutAsFarAtAnyFrameRate) {
+  for (const int level : {kOrdinaryLevel, kBossLevel}) {
+    const auto distanceAt = [&](int fps) {
+      game.Restart();
+      Begin(level, fps);
+      Hero().BlockActive();
+      Wait(0.5f);
+      const auto gap = [] { return Hero().GetNode().Position().x - Foe().GetNode().Position().x; };
+      const float before = gap();
+      PlayerController& pushed = level == kBossLevel ? Foe() : Hero();
+      pushed.SetUpDamageRecieve(2, 2);
+      pushed.HitHandle({});
+      Wait(1);
+      return gap() - before;
+    };
+    const float usual = distanceAt(60);
+    EXPECT_GT(usual, 0.1f);
+    // It stops only between frames, so it may run a frame longer.
+    for (const int fps : {20, 144}) EXPECT_NEAR(distanceAt(fps), usual, usual * 0.4f) << level << " at " << fps;
+  }
+}
+
+TEST_F(DuelTest, AShowcaseThatIsCalledOffBeforeItStartsNeverPlays) {
+  Begin(kOrdinaryLevel);
+  GameEvent::OnChangeCameraToWeaponShop(true);
+  GameEvent::OnReviewComboWithWeaponShop(1, true);
+  GameEvent::OnChangeCameraToWeaponShop(false);
+  Wait(0.5f);
+  EXPECT_EQ(Hero().playerDatabinding->MaxAttack(), 0);
+}
+
 TEST_F(DuelTest, TheLastShareTakesTheRestAndAHitPastItIsIgnored) {
   Begin(kOrdinaryLevel);
   const std::vector<std::tuple<int, int, std::vector<std::int64_t>>> cases{

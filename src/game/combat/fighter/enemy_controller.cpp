@@ -6,21 +6,21 @@
 #include "game/data/save/player_save_data.h"
 #include "game/screens/framework/dialog_manager.h"
 #include "game/weapons/effects/hit_fx_manager.h"
+#include "game/data/catalogues/game_config.h"
 
 namespace game {
 namespace {
 
 // The lesson on boosts needs an opponent that lasts until it has been taught.
-constexpr int kBoostLessonLevel = 3;
-constexpr int kBlockLessonTurn = 2;
 constexpr std::int64_t kBoostLessonHitPoints = 200;
+constexpr int kBlockLessonTurn = 2;
 constexpr int kLastGentleLevel = 5;
 // The animator's "DeadIndex" for a preview's death is the match's plus this.
 constexpr int kPreviewDeath = 10;
 
 bool IsBoostLesson() {
   const PlayerSaveData& save = *PlayerSaveData::Ins();
-  return save.currentLevel == kBoostLessonLevel && !save.hasUsedBoosterBeforeTut;
+  return save.currentLevel == GameConfig::limitTutorialLevel && !save.hasUsedBoosterBeforeTut;
 }
 
 }  // namespace

@@ -2,14 +2,13 @@
 
 #include "game/combat/fighter/attack_odds.h"
 #include "game/combat/game_event.h"
+#include "game/combat/power_bar/power_bar_control.h"
 
 namespace game {
 namespace {
 
 // The player's time to buy a block.
 constexpr float kAttackDelay = 3;
-// Of the damage base, for an attack that would deal nothing.
-constexpr float kLeastShare = 0.1f;
 
 }  // namespace
 
@@ -44,11 +43,7 @@ std::int64_t OpponentController::CalcAIDamage(int& totalHit) const {
 AttackOdds OpponentController::OddsFor(int draw) const { return AttackOdds::OfTurn(totalTurn, draw); }
 
 std::int64_t OpponentController::GetDamage(float percentPower, std::int64_t damageBase) {
-  // 10 at the ends of the bar, 100 in its middle.
-  const float percent = percentPower <= 0.5f ? percentPower * 180 + 10 : 190 - percentPower * 180;
-  const auto base = static_cast<float>(damageBase);
-  const auto damage = static_cast<std::int64_t>(percent * 0.01f * base);
-  return damage >= 1 ? damage : static_cast<std::int64_t>(base * kLeastShare);
+  return PowerBarControl::GetDamage(percentPower, damageBase);
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@
 namespace game {
 
 PlayerController::PlayerController()
-    : weaponLoader(std::make_unique<WeaponLoader>(*this)), pendingActions(std::make_unique<Owner>()) {}
+    : weaponLoader(std::make_unique<WeaponLoader>(*this)) {}
 
 PlayerController::~PlayerController() = default;
 
@@ -89,13 +89,13 @@ void PlayerController::ResetSetUp(bool isResetSetUp, bool isResetDeadState) {
 }
 
 void PlayerController::CancelPendingActions() {
-  pendingActions = std::make_unique<Owner>();
+  pendingActions.emplace();
   StopAllRoutines();
   StopWalk();
 }
 
 Tween PlayerController::After(float seconds, std::function<void()> action) {
-  return DelayedCall(seconds, {pendingActions.get(), std::move(action)});
+  return DelayedCall(seconds, {&*pendingActions, std::move(action)});
 }
 
 void PlayerController::ActiveFirstMove() {

@@ -406,7 +406,7 @@ class PlayerController : public Component, public ContactListener {
   Vec3 cachePosition{};
   std::unique_ptr<WeaponLoader> weaponLoader;
   // Owns the delayed calls; replacing it drops them.
-  std::unique_ptr<Owner> pendingActions;
+  std::optional<Owner> pendingActions{std::in_place};
 };
 
 }  // namespace game

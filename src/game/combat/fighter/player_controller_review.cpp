@@ -5,7 +5,6 @@
 #include "game/combat/fighter/weapon_loader.h"
 #include "game/combat/game_event.h"
 #include "game/data/catalogues/weapon_skin_config.h"
-#include "game/framework/assets/addressable_manager.h"
 #include "game/weapons/weapon_control.h"
 
 namespace game {
@@ -22,12 +21,10 @@ constexpr float kWeaponShopDelay = 0.2f;
 void PlayerController::SetUpReviewInShop(bool isMainPlayer, bool isActive) {
   isReviewInShop = isActive;
   if (isMainPlayer || !isActive) return;
-  if (skinData) {
-    skinData->RevertAllPart();
-    AddressableManager::ClearAsset(&skinData->GetNode());
-    skinData = nullptr;
-  }
+  SkinData::Release(skinData);
   ChangeDummyMat();
+  // On a super boss's level it has no hit points, and the normal face would be a dead one.
+  ChangeExpression(ExpressionCharacter::Victory);
   weaponLoader->Disarm();
   playerDatabinding->SetEquipment(EquipmentType::Sword_And_Shield);
 }
@@ -87,7 +84,7 @@ void PlayerController::ReviewOnDummy(EquipmentType equipmentType, const Equipmen
   ForceResetAnimAttack(nullptr);
   enemy->attackRangeInfoDatas.clear();
   if (equipmentType == currentEquipment || !equipmentData) {
-    return weaponLoader->WhenLoaded({pendingActions.get(), std::move(play)});
+    return weaponLoader->WhenLoaded({&*pendingActions, std::move(play)});
   }
 
   const auto playWithNewWeapon = [this, equipmentData, play = std::move(play)] {
@@ -95,7 +92,7 @@ void PlayerController::ReviewOnDummy(EquipmentType equipmentType, const Equipmen
     for (WeaponControl* weapon : HandWeapons()) weapon->UpdateFX(equipmentData->comboFX);
     play();
   };
-  ChangeEquipment(equipmentType, LayerNamed("Player"), *equipmentData, {pendingActions.get(), playWithNewWeapon}, false);
+  ChangeEquipment(equipmentType, LayerNamed("Player"), *equipmentData, {&*pendingActions, playWithNewWeapon}, false);
 }
 
 void PlayerController::EndReviewOnDummy() {
@@ -110,6 +107,7 @@ void PlayerController::ResetReview() {
 
 void PlayerController::ResetReviewCombo() {
   ResetReview();
+  CancelPendingActions();
   ForceResetAnimAttack(nullptr);
 }
 

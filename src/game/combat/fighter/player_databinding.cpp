@@ -109,7 +109,6 @@ void PlayerDatabinding::DeActive() { shadow->SetActive(false); }
 void PlayerDatabinding::Active(bool isActive) { animator->SetEnabled(isActive); }
 
 void PlayerDatabinding::OnCreate() {
-  pushBack.Orient(GetNode());
   SetHealth(1);
   animator->onRootMotion = {this, &PlayerDatabinding::StepRootMotion};
 }

@@ -62,7 +62,7 @@ class PlayerDatabinding : public Component {
   [[nodiscard]] TypeMove TYPEMOVE() const { return typeMove; }
   void ChangeMove(TypeMove newTypeMove);
   void SetZPos(float value) { zPos = value; }
-  // While it runs, a push-back of `deltaPosition` a frame takes the place of root motion.
+  // While it runs, the `PushBack` takes the place of root motion.
   void ForceBack(bool isForce, Vec3 deltaPosition) { pushBack.Set(isForce, deltaPosition); }
   void CancelForceBack(bool ignoreKnockBackWhenBlock) { isCancelForceback = ignoreKnockBackWhenBlock; }
   // Holds the fighter where it is.

@@ -4,22 +4,22 @@
 
 namespace game {
 
-// A shove that moves a fighter by the same step every frame, until it is stopped.
+// A shove that moves a fighter at an even speed until it is stopped.
 class PushBack {
  public:
-  // Takes the sign of the steps from the way the animated node is turned.
-  void Orient(const Node& animated) { dir = animated.LocalEuler().y < 0 ? 1 : -1; }
+  // `deltaPosition` is the way it goes in 1/60 s, in the world: which way the fighter faces does not matter.
   void Set(bool isForce, Vec3 deltaPosition) {
     isForceback = isForce;
-    deltaPositionForceback = deltaPosition * static_cast<float>(dir);
+    velocity = deltaPosition * kStepsPerSecond;
   }
   [[nodiscard]] bool IsRunning() const { return isForceback; }
-  void Step(Node& fighter) const { fighter.SetPosition(fighter.Position() - deltaPositionForceback); }
+  void Step(Node& fighter) const { fighter.SetPosition(fighter.Position() + velocity * Time::Delta()); }
 
  private:
-  int dir = -1;
+  static constexpr float kStepsPerSecond = 60;
+
   bool isForceback = false;
-  Vec3 deltaPositionForceback{};
+  Vec3 velocity{};
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/renderers/mesh_renderer.h"
 #include "engine/scene/registry.h"
+#include "game/framework/assets/addressable_manager.h"
 
 namespace game {
 
@@ -16,6 +17,13 @@ void SkinData::RevertAllPart() {
   for (const PartSkin& entry : parts) {
     if (entry.part) entry.part->SetParent(&GetNode());
   }
+}
+
+void SkinData::Release(Ref<SkinData>& skin) {
+  if (!skin) return;
+  skin->RevertAllPart();
+  AddressableManager::ClearAsset(&skin->GetNode());
+  skin = nullptr;
 }
 
 void SkinData::SetColorOutLine(Color color) {

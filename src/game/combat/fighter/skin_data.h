@@ -28,6 +28,8 @@ class SkinData : public Component {
 
   // Takes the parts back from the fighter, so that releasing the model destroys them too.
   void RevertAllPart();
+  // Destroys the model with all its parts, and empties `skin`. Does nothing when it is empty.
+  static void Release(Ref<SkinData>& skin);
   void SetColorOutLine(Color color);
 
   SkinName skinName = SkinName::SPIDER;

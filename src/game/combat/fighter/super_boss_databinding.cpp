@@ -41,12 +41,11 @@ void SuperBossDatabinding::HideShadow() { shadow->SetActive(false); }
 
 void SuperBossDatabinding::OnCreate() {
   parentTransform = GetNode().Parent();
-  pushBack.Orient(GetNode());
   animator->onRootMotion = {this, &SuperBossDatabinding::StepRootMotion};
 }
 
 void SuperBossDatabinding::StepRootMotion(const RootMotion& motion) {
-  if (!pushBack.IsRunning() || Time::Delta() == 0) return;
+  if (!pushBack.IsRunning()) return;
   if (isForceStopRM || (isCheckConditionStopRM && bossController->IsInOffsetXDistance())) return;
   pushBack.Step(*parentTransform);
   parentTransform->SetForward(motion.deltaRotation * parentTransform->Forward());

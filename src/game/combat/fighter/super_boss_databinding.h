@@ -32,7 +32,6 @@ class SuperBossDatabinding : public Component {
   void SetStun(bool fire);
   void SetFinish(bool fire);
 
-  // `deltaPosition` is the step of one frame.
   void ForceBack(bool isForce, Vec3 deltaPosition) { pushBack.Set(isForce, deltaPosition); }
   // Holds the boss where it is.
   void StopRootMotion(bool isStop) { isForceStopRM = isStop; }

@@ -33,19 +33,14 @@ namespace game {
 namespace {
 
 constexpr std::int64_t kTrainingHp = 100000;
+// A super boss unlocks a weapon class, not a skin, when a draw from 1 to 99 is above this.
+constexpr int kWeaponUnlockAbove = 50;
 constexpr int kKeysForGacha = 3;
 constexpr int kTrialWeaponInterval = 3;
 constexpr int kCalendarDays = 7;
 constexpr int kLevelsBeforeRating = 4;
 
 int ConfiguredLevel() { return ConfigManager::Instance()->CalcLevel(PlayerSaveData::Ins()->currentLevel); }
-
-void ReleaseSkin(Ref<SkinData>& skin) {
-  if (!skin) return;
-  skin->RevertAllPart();
-  AddressableManager::ClearAsset(&skin->GetNode());
-  skin = nullptr;
-}
 
 void PlaceAt(PlayerController& fighter, const Node& start) { fighter.GetNode().SetPosition(start.Position()); }
 
@@ -195,7 +190,7 @@ void GameController::ChooseLevel() {
   const int number = isCheatBossLevel ? GameLevelConfig::kBossInterval : ConfiguredLevel();
   levelConfig = &GameLevelConfig::Instance()->levelConfigs.at(number - 1);
   isLevelSuperBoss = number % GameLevelConfig::kBossInterval == 0;
-  isLevelSuperBossUnlockNewWeapon = isLevelSuperBoss && Random::Range(1, 100) > 50;
+  isLevelSuperBossUnlockNewWeapon = isLevelSuperBoss && Random::Range(1, 100) > kWeaponUnlockAbove;
 }
 
 void GameController::ReleaseModels() {
@@ -204,12 +199,12 @@ void GameController::ReleaseModels() {
   if (skinPlayerData && ToInt(skinPlayerData->skinName) != PlayerSaveData::Ins()->currentSkinCharacter) {
     UnEquipSkinMainPlayer();
   }
-  ReleaseSkin(incomingSkin);
+  SkinData::Release(incomingSkin);
   if (skinEnemyData) enemy->ChangeDummyMat();
-  ReleaseSkin(skinEnemyData);
+  SkinData::Release(skinEnemyData);
 }
 
-void GameController::UnEquipSkinMainPlayer() { ReleaseSkin(skinPlayerData); }
+void GameController::UnEquipSkinMainPlayer() { SkinData::Release(skinPlayerData); }
 
 void GameController::ComputeFighters() {
   const PlayerSaveData& save = *PlayerSaveData::Ins();

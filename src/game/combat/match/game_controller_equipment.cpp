@@ -30,6 +30,13 @@ EquipmentType ClassAfter(EquipmentType equipmentType) {
   return static_cast<EquipmentType>((ToInt(equipmentType) + 1) % ToInt(EquipmentType::MAX_WEAPON));
 }
 
+void ReturnFromEvolution() {
+  GameEvent::OnForceResetAnimDone = nullptr;
+  ViewManager::Ins()->HideView("Empty");
+  ViewManager::Ins()->Show("InGame");
+  GameEvent::OnResetSessionGacha();
+}
+
 }  // namespace
 
 void GameController::SkinUnlockedCamera(bool isNextSkin) {
@@ -43,10 +50,11 @@ void GameController::SkinUnlockedCamera(bool isNextSkin) {
   bool hasLockedClass = false;
   const EquipmentType newClass = PlayerSaveData::Ins()->GetNewEquipmentTypeUnlock(hasLockedClass);
   const bool isSkin = !hasLockedClass || !isLevelSuperBossUnlockNewWeapon;
-  arena.OpenTransformSkin(mainPlayer->GetNode(), isSkin, ForLevel([this, isSkin, newClass] {
-                            if (isSkin) return OfferSkin();
-                            After(kUnlockPause, [this, newClass] { UnlockWeaponClass(newClass); });
-                          }));
+  const auto unlock = [this, isSkin, newClass] {
+    if (isSkin) return OfferSkin();
+    After(kUnlockPause, [this, newClass] { UnlockWeaponClass(newClass); });
+  };
+  arena.OpenTransformSkin(mainPlayer->GetNode(), isSkin, ForLevel(unlock));
 }
 
 void GameController::UnlockWeaponClass(EquipmentType equipmentType) {
@@ -195,12 +203,7 @@ void GameController::Evolution(bool isActive) {
     return;
   }
   cameraController->ChangeCamera(CameraNameState::NORMAL);
-  mainPlayer->ReviewCombo(kShowcaseCombo, /*isActive=*/false, ForLevel([] {
-                            GameEvent::OnForceResetAnimDone = nullptr;
-                            ViewManager::Ins()->HideView("Empty");
-                            ViewManager::Ins()->Show("InGame");
-                            GameEvent::OnResetSessionGacha();
-                          }));
+  mainPlayer->ReviewCombo(kShowcaseCombo, /*isActive=*/false, ForLevel(&ReturnFromEvolution));
 }
 
 }  // namespace game

@@ -34,6 +34,8 @@ void GameController::SetShopViewEnable(bool isEnable) {
   enemy->GetNode().SetActive(showsEnemy);
   enemy->ActiveShadow(showsEnemy);
   if (isEnable) {
+    // The player keeps further from a super boss than its blows reach on a stick figure.
+    if (isLevelSuperBoss) enemy->GetNode().SetPosition(mainPlayer->offsetObject->Position());
     for (PlayerController* fighter : StickFigures()) {
       fighter->CachePositionInit(/*isCached=*/true, /*isRange=*/false);
       fighter->ResetReviewCombo();

@@ -82,11 +82,12 @@ void GameController::MainCharacterAttack() {
     GameEvent::OnActiveInventory(false);
     TrackingManager::Ins()->SendTracking({std::to_string(PlayerSaveData::Ins()->currentLevel), "Level", "Start"});
   }
-  powerBar->TapAction({this, [this](int totalHitOnCombo, std::int64_t totalDame, float percentPower) {
+  const auto attack = [this](int totalHitOnCombo, std::int64_t totalDame, float percentPower) {
                          mainPlayer->lastPowerPercentInPowerBar = percentPower;
                          mainPlayer->lastTotalHitInPowerBar = totalHitOnCombo;
                          mainPlayer->AttackHandle(totalHitOnCombo, totalDame, 0, /*isPreview=*/false);
-                       }});
+                       };
+  powerBar->TapAction({this, attack});
 }
 
 // The target is the good taps it would take the player to beat a copy of itself.
@@ -108,10 +109,11 @@ void GameController::ForceEnemyAttack() { enemy->AttackHandle(); }
 void GameController::BlockActive() {
   if (PlayerSaveData::Ins()->ConsumeBoostItem(RewardedType::DEFEND_BOOST)) return GrantBoost(BoostItem::BLOCK);
   Opponent()->SetWaitForAds(true);
-  BuyBoostWithAd(BoostItem::BLOCK, "Block_IG", ForLevel([this] {
+  const auto resume = [this] {
                    Opponent()->SetWaitForAds(false);
                    Opponent()->Attack();
-                 }));
+                 };
+  BuyBoostWithAd(BoostItem::BLOCK, "Block_IG", ForLevel(resume));
 }
 
 void GameController::PowerBoostActive() {

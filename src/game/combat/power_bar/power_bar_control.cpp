@@ -17,13 +17,20 @@ constexpr float kCenter = 0.5f;
 constexpr float kCenterWindowStart = 0.48f;
 constexpr float kCenterWindowEnd = 0.52f;
 constexpr float kLowestStart = 0.1f;
+// Of the full damage, for a tap that would deal nothing.
+constexpr float kLeastShare = 0.1f;
 constexpr std::int64_t kOneHitDamage = 100000;
 
+// The centre taps in a row that earn the first multiplier.
+constexpr int kShortestRun = 2;
 constexpr int kFlashSteps = 5;
 constexpr float kFlashStepSeconds = 0.1f;
 constexpr float kPauseAfterFlash = 0.2f;
 constexpr float kPunchSeconds = 0.2f;
 constexpr Color kGray{0.5f, 0.5f, 0.5f, 1};
+
+// From 0 at either end of the bar to `kCenterPart` at its centre.
+int Fold(int part) { return kCenterPart - std::abs(part - kCenterPart); }
 
 // To whole percents, halves going to the even one.
 float RoundToPercent(float position) { return std::nearbyint(position * 100) * 0.01f; }
@@ -42,7 +49,7 @@ void PowerBarControl::AfterRead(const Reader& in) const {
   in.Require(std::ranges::adjacent_find(waypoints, std::less_equal(), &Vec3::x) == waypoints.end(),
              "the waypoints' x must decrease");
   for (int part = 0; part < kPartCount; ++part) {
-    in.Require(powerParts[part] && powerParts[part]->maxHit == kCenterPart + 1 - std::abs(part - kCenterPart),
+    in.Require(powerParts[part] && powerParts[part]->maxHit == Fold(part) + 1,
                "maxHit must run 1 2 3 4 5 4 3 2 1");
   }
   in.Require(impressTextFrame.size() > kCenterPart && !multiplyTextFrame.empty(), "too few sprites");
@@ -123,7 +130,7 @@ int PowerBarControl::DetectPowerPart() const {
 std::int64_t PowerBarControl::GetDamage(float percentPower, std::int64_t maxDamage) {
   const float percent = percentPower <= kCenter ? percentPower * 180 + 10 : 190 - percentPower * 180;
   const auto damage = static_cast<std::int64_t>(percent * 0.01f * static_cast<float>(maxDamage));
-  return damage > 0 ? damage : static_cast<std::int64_t>(static_cast<float>(maxDamage) * 0.1f);
+  return damage > 0 ? damage : static_cast<std::int64_t>(static_cast<float>(maxDamage) * kLeastShare);
 }
 
 void PowerBarControl::TapAction(TapReport callback) {
@@ -146,12 +153,11 @@ void PowerBarControl::TapAction(TapReport callback) {
 }
 
 void PowerBarControl::ShowPraise(int hitPart) {
-  const int fold = kCenterPart - std::abs(hitPart - kCenterPart);
+  const int fold = Fold(hitPart);
   perfectTime = fold == kCenterPart ? perfectTime + 1 : 0;
-  multiplyText->GetNode().SetActive(perfectTime >= 2);
-  if (perfectTime >= 2) {
-    multiplyText->sprite = multiplyTextFrame[std::min<std::size_t>(perfectTime - 2, multiplyTextFrame.size() - 1)];
-  }
+  const int multiplier = std::min(perfectTime - kShortestRun, static_cast<int>(multiplyTextFrame.size()) - 1);
+  multiplyText->GetNode().SetActive(multiplier >= 0);
+  if (multiplier >= 0) multiplyText->sprite = multiplyTextFrame[multiplier];
 
   Node& praise = impressText->GetNode();
   impressText->sprite = impressTextFrame[fold];

@@ -21,7 +21,7 @@ class HitState final : public FighterState {
   void Exit(std::span<const Clip> nextClips) override;
 };
 
-// A blocked hit: pushes the fighter by `forceBack` each frame until `timeEndForce`, even beyond the state.
+// A blocked hit: pushes the fighter by `forceBack` every 1/60 s until `timeEndForce`, even beyond the state.
 class BlockState final : public FighterState {
  public:
   FIELDS(forceBack, timeEndForce)

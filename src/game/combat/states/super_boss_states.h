@@ -26,7 +26,7 @@ class SuperBossFinishState final : public SuperBossStepState {
   void Strike(const AttackInfoData& step) override { fighter->enemy->FinishHitHandle(&step, IsLast(step), false); }
 };
 
-// A hit reaction, which pushes the boss back each frame until `timeEndForce`.
+// A hit reaction, which pushes the boss by `forceBack` every 1/60 s until `timeEndForce`.
 class SuperBossHitState final : public StateOf<SuperBossController> {
  public:
   FIELDS(forceBack, forceBackup, timeEndForce)

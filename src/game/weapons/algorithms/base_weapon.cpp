@@ -39,8 +39,9 @@ void BaseWeapon::Remove() {
 }
 
 void BaseWeapon::AddPoolAvailable(Pool& pool) {
-  if (std::ranges::find(poolAvailable, &pool, &Ref<Pool>::Get) == poolAvailable.end())
+  if (std::ranges::find(poolAvailable, &pool, &Ref<Pool>::Get) == poolAvailable.end()) {
     poolAvailable.emplace_back(&pool);
+  }
 }
 
 void BaseWeapon::SetTrail(bool isOn) {

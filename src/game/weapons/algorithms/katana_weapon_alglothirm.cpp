@@ -4,6 +4,7 @@
 #include "game/weapons/effects/pool_names.h"
 #include "game/weapons/effects/pooled_effects.h"
 #include "game/weapons/projectiles/bullet.h"
+#include "game/combat/game_event.h"
 
 namespace game {
 namespace {
@@ -25,17 +26,13 @@ constexpr float kSlashInterval = 0.1f;
 void ShowJudgmentJump(const PlayerController& owner, int pass) {
   const Vec3 forward = owner.GetNode().Forward();
   ShowAt(TakeCopy(pool_names::kLightJump), owner.enemy->hitPoint->Position(), pass == 0 ? -forward : forward);
-  if (pass > 0) RaiseAttackSound(SoundEvent::Katana_Transform);
+  if (pass > 0) GameEvent::OnAttackTriggerSound(SoundEvent::Katana_Transform);
 }
 
 // `count` runs from 1. A stick figure is driven back by the first pass and pinned by the second; a boss never moves.
 void DealJudgmentSlash(PlayerController& opponent, int count) {
-  if (Node* slash = TakeCopy(pool_names::kSuperBossSlash)) {
-    slash->SetLocalScale(kOne);
-    slash->SetEuler(RandomSlashAngles());
-    ShowAt(slash, opponent.hitPoint->Position());
-  }
-  if (count % kSlashesInPass == 1) RaiseOneShotSound(SoundEvent::Katana_Combo);
+  ShowSlashAt(TakeCopy(pool_names::kSuperBossSlash), opponent.hitPoint->Position());
+  if (count % kSlashesInPass == 1) GameEvent::OnPlayOnShotSound(SoundEvent::Katana_Combo);
   if (!opponent.IsNormalCharacter() || count > kSlashesInPass) opponent.StopRM();
   opponent.FinishHitHandle(nullptr, count == kJudgmentSlashes, false);
 }

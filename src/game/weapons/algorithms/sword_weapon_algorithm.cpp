@@ -8,6 +8,7 @@
 #include "game/weapons/effects/pool_names.h"
 #include "game/weapons/effects/pooled_effects.h"
 #include "game/weapons/projectiles/bullet.h"
+#include "game/combat/game_event.h"
 
 namespace game {
 namespace {
@@ -68,7 +69,7 @@ void SwordWeaponAlgorithm::OnAttack(const ThrowAttack& attack) {
 
   bullet->FireBoomerang({.tagCollide = opponent.GetNode().tag, .isBoomerangReturn = true}, start, turn,
                         attack.timeThrowWeapon, false, {shield, [shield] { shield->SetActive(true); }},
-                        {bullet, [] { RaiseOneShotSound(SoundEvent::Sword_Shield_HitShield); }});
+                        {bullet, [] { GameEvent::OnPlayOnShotSound(SoundEvent::Sword_Shield_HitShield); }});
   bullet->SetIntendedFighter(&opponent);
 }
 

@@ -14,6 +14,7 @@
 #include "game/weapons/strikes/multiple_rain_arrow.h"
 #include "game/weapons/strikes/multiple_sword_strike.h"
 #include "game/weapons/strikes/multiple_thunder_strike.h"
+#include "game/combat/game_event.h"
 
 namespace game {
 namespace {
@@ -31,14 +32,6 @@ T* Take(std::string_view poolName) {
 // A strike is built for an attacker that faces right; a half turn mirrors it for the other.
 float MirrorAngle(DirectionCharacter direction) { return direction == DirectionCharacter::RIGHT ? 0 : 180; }
 
-void ShowLastingSlash(Vec3 position) {
-  Node* slash = TakeCopy(pool_names::kSlashHitForever);
-  if (!slash) return;
-  slash->SetLocalScale(kOne);
-  slash->SetEuler(RandomSlashAngles());
-  ShowAt(slash, position);
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(HitFxManager);
@@ -49,7 +42,7 @@ void HitFxManager::ShowHitFx(HittedSkill hittedSkill, Node& hitTrans) {
     case HittedSkill::SlashHit:
       return ShowUnder(TakeCopy(pool_names::kSlashHit), hitTrans);
     case HittedSkill::SlashHitForever:
-      return ShowLastingSlash(position);
+      return ShowSlashAt(TakeCopy(pool_names::kSlashHitForever), position);
     case HittedSkill::SlashExplosion:
       if (Pool* lasting = FindPool(pool_names::kSlashHitForever)) lasting->ReturnPool();
       return ShowAt(TakeCopy(poolSlashNovaName), position);
@@ -93,7 +86,7 @@ void HitFxManager::ShowShieldEffect(bool isShow, PlayerController* parent) {
 void HitFxManager::ShowEffectBuff(BuffType buffType, Vec3 position) {
   const bool isHealth = buffType == BuffType::HP_Buff;
   ShowAt(TakeCopy(isHealth ? poolHPBuffName : poolPowerBuffName), position);
-  RaiseOneShotSound(isHealth ? SoundEvent::UpgradeHP : SoundEvent::UpgradePower);
+  GameEvent::OnPlayOnShotSound(isHealth ? SoundEvent::UpgradeHP : SoundEvent::UpgradePower);
 }
 
 void HitFxManager::ShowGunMuzzle(Vec3 position, Vec3 dir) { ShowAt(TakeCopy(poolMuzzleFlashName), position, dir); }

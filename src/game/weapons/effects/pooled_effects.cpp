@@ -1,6 +1,5 @@
 #include "game/weapons/effects/pooled_effects.h"
 
-#include "game/combat/game_event.h"
 #include "game/framework/pools/pool_manager.h"
 #include "game/weapons/effects/particle_controller.h"
 
@@ -42,15 +41,14 @@ void Replay(Node& effect) {
   effect.SetActive(true);
 }
 
-Vec3 RandomSlashAngles() {
+void ShowSlashAt(Node* copy, Vec3 position) {
   constexpr int kHalfTurn = 180;
+  if (!copy) return;
   Vec3 angles{};
   for (int axis = 0; axis < 3; ++axis) angles[axis] = static_cast<float>(Random::Range(0, kHalfTurn));
-  return angles;
+  copy->SetLocalScale(kOne);
+  copy->SetEuler(angles);
+  ShowAt(copy, position);
 }
-
-void RaiseOneShotSound(SoundEvent sound) { GameEvent::OnPlayOnShotSound(sound); }
-
-void RaiseAttackSound(SoundEvent sound) { GameEvent::OnAttackTriggerSound(sound); }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/renderers/draw_once.h"
 #include "engine/graphics/renderers/mesh_renderer.h"
+#include "engine/core/spline.h"
 
 namespace game {
 namespace {
@@ -79,8 +80,7 @@ void WeaponTrail::DrawGizmos() const {
 }
 
 Vec3 WeaponTrail::CatmullRomPosition(float t, Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3) {
-  return 0.5f * (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t * t +
-                 (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * t * t * t);
+  return CatmullRom(t, p0, p1, p2, p3);
 }
 
 void WeaponTrail::GatherData(Vec3 pointA, Vec3 pointB) {

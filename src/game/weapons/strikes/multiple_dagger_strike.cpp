@@ -2,7 +2,6 @@
 
 #include "engine/scene/registry.h"
 #include "game/combat/fighter/player_controller.h"
-#include "game/weapons/effects/pooled_effects.h"
 #include "game/weapons/projectiles/bullet.h"
 
 namespace game {

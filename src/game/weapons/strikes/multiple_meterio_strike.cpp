@@ -2,8 +2,8 @@
 
 #include "engine/scene/registry.h"
 #include "game/combat/fighter/player_controller.h"
-#include "game/weapons/effects/pooled_effects.h"
 #include "game/weapons/projectiles/bullet.h"
+#include "game/combat/game_event.h"
 
 namespace game {
 namespace {
@@ -29,7 +29,7 @@ void MultipleMeterioStrike::Strike(Node& newTarget, const BulletInfo& bulletInfo
   Bullet& meteor = *meterios[index];
   meteor.GetNode().SetLocalPosition(originTransMeterio[index]);
   meteor.GetNode().SetActive(true);
-  RaiseOneShotSound(index == kLoudMeteor ? SoundEvent::Wand_StrongForce : SoundEvent::Wand_SmallBullet);
+  GameEvent::OnPlayOnShotSound(index == kLoudMeteor ? SoundEvent::Wand_StrongForce : SoundEvent::Wand_SmallBullet);
 
   const auto landed = [this, isLast = index == total - 1] {
     if (isLast) GetNode().SetActive(false);

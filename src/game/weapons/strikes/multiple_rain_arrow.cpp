@@ -3,8 +3,8 @@
 #include "engine/graphics/particles/particle_system.h"
 #include "engine/scene/registry.h"
 #include "game/combat/fighter/player_controller.h"
-#include "game/weapons/effects/pooled_effects.h"
 #include "game/weapons/projectiles/bullet.h"
+#include "game/combat/game_event.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ void ArrowFall::SetUp(const std::string& tagName, Node& target, Node& ownerParen
   Rewind();
   GetNode().SetForward(movePos->Position() - startPos->Position());
   trail->Play();
-  RaiseOneShotSound(SoundEvent::Gaunlet_LightFrostPunch);
+  GameEvent::OnPlayOnShotSound(SoundEvent::Gaunlet_LightFrostPunch);
 
   const auto landed = [this, holder = Ref(&ownerParent), home = Ref(&originalParent)] {
     explosion->GetNode().SetActive(true);

@@ -4,6 +4,7 @@
 #include "engine/scene/registry.h"
 #include "game/combat/fighter/player_controller.h"
 #include "game/weapons/effects/pooled_effects.h"
+#include "game/combat/game_event.h"
 
 namespace game {
 namespace {
@@ -66,15 +67,13 @@ void SingleSwordStrike::Dash(bool isPlaySound) {
   auto* bullet = mainSword->Get<Bullet>();
   bullet->FireDoNothing(flight);
   bullet->SetIntendedFighter(aim->GetInParents<PlayerController>());
-  if (isPlaySound) RaiseAttackSound(SoundEvent::DualSword_VanKiemQuyTong);
-  tween =
-      TweenMove(*mainSword, aim->Position(), kDashTime).SetEase(Ease::OutCubic).OnComplete({this, [this, isPlaySound] {
-                                                                                              Burst(isPlaySound);
-                                                                                            }});
+  if (isPlaySound) GameEvent::OnAttackTriggerSound(SoundEvent::DualSword_VanKiemQuyTong);
+  const auto burst = [this, isPlaySound] { Burst(isPlaySound); };
+  tween = TweenMove(*mainSword, aim->Position(), kDashTime).SetEase(Ease::OutCubic).OnComplete({this, burst});
 }
 
 void SingleSwordStrike::Burst(bool isPlaySound) {
-  if (isPlaySound) RaiseOneShotSound(SoundEvent::DualSword_SwordAppear);
+  if (isPlaySound) GameEvent::OnPlayOnShotSound(SoundEvent::DualSword_SwordAppear);
   mainSword->Get<Bullet>()->LandIfMissed();
   mainSword->SetActive(false);
   ShowAt(explosion, mainSword->Position());
@@ -104,7 +103,7 @@ void MultipleSwordStrike::Move(Vec3 position, Vec3 euler, Vec3 scale, PlayerCont
 }
 
 void MultipleSwordStrike::Run(Node& target, const std::string& tag) {
-  RaiseAttackSound(SoundEvent::DualSword_SwordAppear);
+  GameEvent::OnAttackTriggerSound(SoundEvent::DualSword_SwordAppear);
   for (const Ref<SingleSwordStrike>& sword : swords) {
     Node& node = sword->GetNode();
     node.SetActive(true);

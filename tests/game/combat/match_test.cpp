@@ -1,0 +1,129 @@
+// The match controller's own decisions, in the real game.
+#include "game/combat/fighter/opponent_controller.h"
+#include "game/combat/fighter/skin_data.h"
+#include "game/combat/game_event.h"
+#include "game/combat/match/game_controller.h"
+#include "game/combat/power_bar/power_bar_control.h"
+#include "game/data/catalogues/game_config.h"
+#include "game/data/catalogues/game_level_config.h"
+#include "game/data/catalogues/weapon_skin_config.h"
+#include "game/data/save/player_save_data.h"
+#include "game/data/save/user_inventory.h"
+#include "game/screens/framework/dialog_manager.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+class MatchTest : public testing_support::GameTest {
+ protected:
+  static GameController& Match() { return *GameController::Instance(); }
+  static PlayerSaveData& Save() { return *PlayerSaveData::Ins(); }
+
+  void SetUp() override { StartAtLevel(5); }
+
+  void JumpTo(int level) {
+    GameEvent::OnCheatLevel(level);
+    Play("wait 5");
+  }
+
+  static std::vector<std::string> OffersShowing() {
+    std::vector<std::string> names{"Gacha", "TrialWeapon", "DailyReward", "Rating"};
+    std::erase_if(names, [](const auto& name) { return !DialogManager::Ins()->FindDialog(name)->GetNode().IsActive(); });
+    return names;
+  }
+};
+
+TEST_F(MatchTest, TheRewardIsTheLevelsPayOrAThirdOfItEvenBeyond32Bits) {
+  const std::int64_t perLevel = GameConfig::Instance()->baseGameReward;
+  std::vector<std::int64_t> rewards;
+  GameEvent::EndLevel = {this, [&](std::int64_t reward) { rewards.push_back(reward); }};
+  for (const auto& [level, isWin] : {std::pair(11, true), {10, false}, {2'000'000'001, true}}) {
+    Save().currentLevel = level;
+    GameEvent::OnWinCamera(isWin);
+    Play("wait 2.1");
+  }
+  EXPECT_EQ(rewards, (std::vector{10 * perLevel, 10 * perLevel / 3, 2'000'000'000 * perLevel}));
+}
+
+TEST_F(MatchTest, ANewSetUpDropsWhatTheOldLevelWasWaitingFor) {
+  int reports = 0;
+  GameEvent::EndLevel = {this, [&](std::int64_t) { ++reports; }};
+  GameEvent::OnCountHit = {this, [&](int) { ++reports; }};
+  GameEvent::OnWinCamera(true);
+  GameEvent::OnFinalHitSlowmotion();
+  Match().Opponent()->Attack();
+
+  GameEvent::OnCheatLevel(6);
+  EXPECT_EQ(Time::Scale(), 1);
+  Play("wait 6");
+  EXPECT_EQ(reports, 0);
+  EXPECT_TRUE(Match().powerBar->IsAwaitingTap());
+}
+
+TEST_F(MatchTest, SavedVariantsThatDoNotExistStillArmBothFighters) {
+  Save().currentEquipmentDataID = "no such weapon";
+  Save().lastEnemyWeaponSkin = 99;
+  JumpTo(6);
+  EXPECT_TRUE(Match().mainPlayer->mainWeapon);
+  EXPECT_TRUE(Match().enemy->mainWeapon);
+  EXPECT_LT(Save().lastEnemyWeaponSkin,
+            std::ssize(WeaponSkinConfig::Instance()->GetWeaponData(Match().enemy->currentEquipment)->weapons));
+}
+
+TEST_F(MatchTest, ABossLevelWaitsForThePlayersSkin) {
+  Save().currentSkinCharacter = ToInt(SkinName::FALCON);
+  JumpTo(8);
+  ASSERT_TRUE(Match().mainPlayer->skinData);
+  EXPECT_EQ(Match().mainPlayer->skinData->skinName, SkinName::FALCON);
+}
+
+TEST_F(MatchTest, TheShopsDummyStandsAsCloseOnABossLevelAsOnAnyOther) {
+  const auto gapAt = [this](int level) {
+    JumpTo(level);
+    GameEvent::OnChangeCameraToComboShop(true);
+    const float gap = glm::distance(Match().mainPlayer->GetNode().Position(), Match().enemy->GetNode().Position());
+    GameEvent::OnLeaveShopView();
+    return gap;
+  };
+  EXPECT_NEAR(gapAt(8), gapAt(7), 0.01f);
+}
+
+TEST_F(MatchTest, AClaimWithNoSkinOnOfferOnlyRaisesTheTwoLevels) {
+  Save().currentSkinPrevUnlocked = ToInt(SkinName::FALCON);
+  const auto progress = [] {
+    return std::tuple(Save().currentMaxPowerLevel, Save().currentMaxHpLevel, Save().currentSkinCharacter,
+                      Save().currentUnlockedSkinCharacter);
+  };
+  const auto [power, hp, skin, skins] = progress();
+  GameEvent::OnClaimSkin(true);
+  EXPECT_EQ(progress(), std::tuple(power + 1, hp + 1, skin, skins));
+  EXPECT_FALSE(UserInventory::Ins()->IsOwnedAssets(GameLevelConfig::Instance()->FindSkin(SkinName::FALCON)->id));
+}
+
+TEST_F(MatchTest, TheWeaponButtonIsAnsweredWhenThereIsNoOtherWeapon) {
+  ASSERT_EQ(Save().GetNextWeaponChange(), nullptr);
+  int answers = 0;
+  GameEvent::OnChangeWeaponWithUIInGame({this, [&] { ++answers; }});
+  EXPECT_EQ(answers, 1);
+}
+
+TEST_F(MatchTest, AMatchOpensWithTheFirstOfferThatIsDueAndNoOther) {
+  Save().keysGacha = 3;
+  Save().hasOfferTrailWeapon = Save().isRated = false;
+  Save().canClaimRewardDay = Save().firstOpenDay;
+  const auto expectOffer = [this](const std::string& name) {
+    JumpTo(6);
+    EXPECT_EQ(OffersShowing(), std::vector{name});
+    DialogManager::Ins()->FindDialog(name)->Hide();
+  };
+  expectOffer("Gacha");
+  Save().keysGacha = 0;
+  expectOffer("TrialWeapon");
+  expectOffer("DailyReward");
+  Play("set canClaimRewardDay 2100-01-01T00:00:00Z");
+  expectOffer("Rating");
+}
+
+}  // namespace
+}  // namespace game
