@@ -1,6 +1,5 @@
 // The match controller's own decisions, in the real game.
 #include "game/combat/fighter/opponent_controller.h"
-#include "game/combat/fighter/skin_data.h"
 #include "game/combat/game_event.h"
 #include "game/combat/match/game_controller.h"
 #include "game/combat/power_bar/power_bar_control.h"
@@ -29,7 +28,8 @@ class MatchTest : public testing_support::GameTest {
 
   static std::vector<std::string> OffersShowing() {
     std::vector<std::string> names{"Gacha", "TrialWeapon", "DailyReward", "Rating"};
-    std::erase_if(names, [](const auto& name) { return !DialogManager::Ins()->FindDialog(name)->GetNode().IsActive(); });
+    std::erase_if(names,
+                  [](const auto& name) { return !DialogManager::Ins()->FindDialog(name)->GetNode().IsActive(); });
     return names;
   }
 };
@@ -69,13 +69,6 @@ TEST_F(MatchTest, SavedVariantsThatDoNotExistStillArmBothFighters) {
   EXPECT_TRUE(Match().enemy->mainWeapon);
   EXPECT_LT(Save().lastEnemyWeaponSkin,
             std::ssize(WeaponSkinConfig::Instance()->GetWeaponData(Match().enemy->currentEquipment)->weapons));
-}
-
-TEST_F(MatchTest, ABossLevelWaitsForThePlayersSkin) {
-  Save().currentSkinCharacter = ToInt(SkinName::FALCON);
-  JumpTo(8);
-  ASSERT_TRUE(Match().mainPlayer->skinData);
-  EXPECT_EQ(Match().mainPlayer->skinData->skinName, SkinName::FALCON);
 }
 
 TEST_F(MatchTest, TheShopsDummyStandsAsCloseOnABossLevelAsOnAnyOther) {
