@@ -94,6 +94,22 @@ void PlayerController::CancelPendingActions() {
   StopWalk();
 }
 
+void PlayerController::BreakOff() {
+  CancelPendingActions();
+  bodyReveal.Complete();
+  playerDatabinding->BreakOff();
+  isAttacking = isBlocking = isOpenStopRM = isHitting = false;
+
+  KillTweens(&GetNode());
+  GetNode().SetParent(nullptr);
+  GetNode().SetForward(kRight * -static_cast<float>(ToInt(direction)));
+  collide->isTrigger = false;
+  ActiveRender(true);
+  ShowAuras(false);
+  WeaponEffectHide();
+  RestartWeapons();
+}
+
 Tween PlayerController::After(float seconds, std::function<void()> action) {
   return DelayedCall(seconds, {&*pendingActions, std::move(action)});
 }

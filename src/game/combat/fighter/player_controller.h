@@ -77,6 +77,10 @@ class PlayerController : public Component, public ContactListener {
   virtual void ResetSetUp(bool isResetSetUp, bool isResetDeadState);
   // Drops the walk, the routines and the delayed calls that are under way. Every set-up and reset does so too.
   void CancelPendingActions();
+  // A delayed call that `CancelPendingActions` drops.
+  Tween After(float seconds, std::function<void()> action);
+  // Cancels those, and ends whatever move a stick figure is in or is caught in, without its consequences.
+  void BreakOff();
   virtual void ActiveFirstMove();
   void SetUpCameraAvatar(Camera* cam);
   void SetUpZMove(float zValue);
@@ -284,8 +288,6 @@ class PlayerController : public Component, public ContactListener {
   // What a set-up does between the reset and the weapon.
   virtual void SetUpBody(PlayerController& opponent, SkinData* skin, std::int64_t hp, std::int64_t atkDamage, int layer,
                          bool isHumanBoss);
-  // A delayed call that `CancelPendingActions` drops.
-  Tween After(float seconds, std::function<void()> action);
   // On both fighters.
   void HideHitPoints();
 
@@ -323,7 +325,6 @@ class PlayerController : public Component, public ContactListener {
   void ShowBlow(const AttackInfoData* attackData);
   // The animator's "DeadIndex" for a blow from where the opponent stands.
   [[nodiscard]] int DeathByDistance() const;
-
 
  private:
   friend class WeaponLoader;
@@ -400,6 +401,7 @@ class PlayerController : public Component, public ContactListener {
   std::vector<SoundEvent> hurtRandom{SoundEvent::Hurt1, SoundEvent::Hurt2, SoundEvent::Hurt3, SoundEvent::Hurt4};
 
   Tween moveTween;
+  Tween bodyReveal;
   bool isMoving = false;
   // The next walk stops at the opponent's half point.
   bool isHalfMove = false;

@@ -123,7 +123,7 @@ void PlayerController::RevealBody(const Material& skinMat, Callback<> onDone) {
     copy.GetNode().Destroy();
     onDone();
   };
-  Reveal(copy, *disMat, skinMat.mainTex).OnUpdate({this, flare}).OnComplete({this, finish});
+  bodyReveal = Reveal(copy, *disMat, skinMat.mainTex).OnUpdate({this, flare}).OnComplete({this, finish});
 }
 
 void PlayerController::ChangeDummyMat() { bodyMesh->material = *matDummy; }

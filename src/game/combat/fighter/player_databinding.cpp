@@ -93,6 +93,12 @@ void PlayerDatabinding::ResetAll(bool isResetDead) {
   animator->ResetTrigger(Hash_ContinuosAttack);
 }
 
+void PlayerDatabinding::BreakOff() {
+  ResetAll(false);
+  animator->Reset();
+  Active(true);
+}
+
 void PlayerDatabinding::ChangeMove(TypeMove newTypeMove) {
   typeMove = newTypeMove;
   if (typeMove == TypeMove::Move_Transform) rigid->SetVelocity(kZero);

@@ -58,6 +58,8 @@ class PlayerDatabinding : public Component {
 
   // Puts the parameters, the push-back and the holds at rest; `isResetDead` also sends the animator back to idle.
   void ResetAll(bool isResetDead);
+  // The same, but the animator leaves its state at once, with no exit calls, and runs again if it was paused.
+  void BreakOff();
 
   [[nodiscard]] TypeMove TYPEMOVE() const { return typeMove; }
   void ChangeMove(TypeMove newTypeMove);

@@ -170,7 +170,7 @@ void GameController::ClearStage() {
   level.emplace();
   EndSlowMotion();
   StopAllRoutines();
-  for (PlayerController* fighter : StickFigures()) fighter->CancelPendingActions();
+  for (PlayerController* fighter : StickFigures()) fighter->BreakOff();
   if (superBossController) superBossController->CancelPendingActions();
   isChangingSkin = false;
 

@@ -44,7 +44,8 @@ void StepState::PlayPrepareSounds(float time) {
 
 void StepState::ShowEffect(const AttackInfoData& step, bool isThrowWeapon, float timeThrowWeapon) {
   const EffectWeaponPosition* pose = effectExacly.PoseOf(static_cast<int>(&step - attackData->attackInfos.data()));
-  fighter->WeaponEffectShow(step.attackPos, step.attackSkil, step.attackDirection, pose, isThrowWeapon, timeThrowWeapon);
+  fighter->WeaponEffectShow(step.attackPos, step.attackSkil, step.attackDirection, pose, isThrowWeapon,
+                            timeThrowWeapon);
 }
 
 void StepState::Swing(const AttackInfoData& step, bool isThrowWeapon, float timeThrowWeapon) {
@@ -143,7 +144,7 @@ void SpecialState::Update(float time) {
     const AttackInfoData& step = attackData->attackInfos.front();
     fighter->PrepareAttack(step.attackPos, step.attackSkil);
   }
-  if (!isOnlyPrepareAttack) DelayedCall(timeDelay, {fighter.Get(), &PlayerController::ContinueAnim});
+  if (!isOnlyPrepareAttack) fighter->After(timeDelay, [&paused = *fighter] { paused.ContinueAnim(); });
 }
 
 void SpecialState::Exit(std::span<const Clip> /*nextClips*/) { fighter->ChangeMove(TypeMove::Move_Transform); }

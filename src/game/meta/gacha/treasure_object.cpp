@@ -30,6 +30,13 @@ void TreasureObject::OnCreate() { originalPosKeyObjectMove = keyObjMove->LocalPo
 
 void TreasureObject::OnEnable() { rigid->SetKinematic(true); }
 
+// A level can be left while the key is on its way, which would end the next one.
+void TreasureObject::OnDisable() {
+  takeOff.Kill();
+  KillTweens(keyObjMove);
+  KillTweens(keyObjLocal);
+}
+
 void TreasureObject::FirstRun(Vec3 startPos, int keys) {
   amountKeyGacha = keys;
   GetNode().SetPosition(startPos);
@@ -61,7 +68,7 @@ void TreasureObject::Open() {
   const auto fly = [this, target] {
     TweenMove(*keyObjMove, target, kFlightSeconds).OnComplete({this, &TreasureObject::DeliverKey});
   };
-  DelayedCall(kFlightDelay, {this, fly});
+  takeOff = DelayedCall(kFlightDelay, {this, fly});
 }
 
 void TreasureObject::PresentKey() {

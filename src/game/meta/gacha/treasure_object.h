@@ -21,6 +21,7 @@ class TreasureObject final : public Component, public ContactListener {
  private:
   void OnCreate() override;
   void OnEnable() override;
+  void OnDisable() override;
   void OnCollisionEnter(Collider& other) override;
 
   void Open();
@@ -37,6 +38,7 @@ class TreasureObject final : public Component, public ContactListener {
   Vec3 originalPosKeyObjectMove{};
   int amountKeyGacha = 0;
   bool isFalling = false;
+  Tween takeOff;
 };
 
 }  // namespace game

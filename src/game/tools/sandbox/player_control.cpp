@@ -81,9 +81,8 @@ void PlayerControl::OnClipEvent(std::string_view event) {
   if (name == "ComboWithEffect") ComboWithEffect(index);
 }
 
-// On the way back it is the tween that carries the fighter.
 void PlayerControl::FollowRootMotion(const RootMotion& motion) {
-  if (MoveSpeed() == 0) GetNode().SetPosition(GetNode().Position() + motion.deltaPosition);
+  GetNode().SetPosition(GetNode().Position() + motion.deltaPosition);
 }
 
 void PlayerControl::Hit(int index) {

@@ -43,7 +43,7 @@ void GauntletWeaponAlglothirm::OnPrepare(AttackSkill /*attackSkill*/, Node& /*mu
     fighter->ActiveRender(true);
     fighter->ContinueAnim();
   };
-  DelayedCall(kLightJumpTime, {&owner, reappear});
+  owner.After(kLightJumpTime, reappear);
 }
 
 void GauntletWeaponAlglothirm::OnAttack(const ImpactAttack& attack) {

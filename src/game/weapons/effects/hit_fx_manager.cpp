@@ -138,6 +138,7 @@ void HitFxManager::ShowMultipleSwordStrike(Vec3 position, Vec3 euler, Vec3 local
 }
 
 void HitFxManager::ResetAll() {
+  if (stunFx) stunFx->GetNode().SetActive(false);
   for (const Ref<MultipleRainArrow>& rain : multipleRainArrows) {
     if (rain) rain->DeActive();
   }
