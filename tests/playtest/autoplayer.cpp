@@ -21,6 +21,8 @@ using namespace game;
 constexpr float kReactionSeconds = 0.2f;
 constexpr double kStuckSeconds = 180;
 constexpr int kMaxLossesInARow = 20;
+// However rich it is, it gets to the fight.
+constexpr int kMaxUpgradesInARow = 20;
 constexpr float kAimSeconds = 10;
 constexpr float kCenter = 0.5f;
 // How far from where it aims the marker may be when it taps: a steady hand, then a shaky one.
@@ -60,7 +62,7 @@ const Target* ChooseUpgrade(std::span<const Target> targets) {
 
 }  // namespace
 
-Autoplayer::Autoplayer(HeadlessGame& game) : game(game), player(game), random(game.Seed() + Time::Frame()) {}
+Autoplayer::Autoplayer(HeadlessGame& game) : Autoplayer(game, game.Seed() + Time::Frame()) {}
 
 void Autoplayer::WinLevels(int count, const std::function<void(const std::string&)>& report) {
   const auto isLevelOpen = [] {
@@ -72,6 +74,7 @@ void Autoplayer::WinLevels(int count, const std::function<void(const std::string
     const double start = game.Seconds();
     losses = 0;
     PlayUntil([&] { return Level() > level && isLevelOpen(); });
+    isThrowingDuel = false;
     if (!report) continue;
     report(fmt::format("level {} won in {:.0f} s after {} lost; power {}, health {}, cash {}, {}", level,
                        game.Seconds() - start, losses, Upgrade::Power().Level(), Upgrade::Health().Level(),
@@ -100,6 +103,15 @@ void Autoplayer::PlayUntil(const std::function<bool()>& isDone) {
   }
 }
 
+void Autoplayer::PlayUntilAHitLands() {
+  std::int64_t mostHitPoints = 0;
+  PlayUntil([&] {
+    const std::int64_t hitPoints = MeasureProgress().hitPoints;
+    mostHitPoints = std::max(mostHitPoints, hitPoints);
+    return hitPoints < mostHitPoints;
+  });
+}
+
 Autoplayer::Progress Autoplayer::MeasureProgress() {
   const GameController* match = Scene::Find<GameController>();
   if (!match || !match->Opponent()) return {Level()};
@@ -109,9 +121,14 @@ Autoplayer::Progress Autoplayer::MeasureProgress() {
 void Autoplayer::Act() {
   const std::vector<Target> targets = Player::Targets();
   if (const Target* choice = Choose(targets); choice && IsAttack(*choice)) {
+    upgradesInARow = 0;
     Attack(*choice);
   } else if (choice) {
-    if (choice->node->name == "btnRefuse") ++losses;
+    if (choice->node->name.starts_with("btnUpgrade")) ++upgradesInARow;
+    if (choice->node->name == "btnRefuse") {
+      ++losses;
+      isThrowingDuel = false;
+    }
     player.TapAt(choice->point);
   }
   game.Wait(kReactionSeconds);
@@ -144,9 +161,9 @@ const Target* Autoplayer::ChooseInDialog(std::span<const Target> targets) {
 }
 
 const Target* Autoplayer::ChooseInFight(std::span<const Target> targets) const {
-  if (IsPastTheGuide() && !playsBadly) {
+  if (IsPastTheGuide() && !WantsToLose()) {
     if (const Target* evolution = Named(targets, "evolBtn")) return evolution;
-    if (const Target* upgrade = ChooseUpgrade(targets)) return upgrade;
+    if (const Target* upgrade = ChooseUpgrade(targets); upgrade && upgradesInARow < kMaxUpgradesInARow) return upgrade;
     const Target* boost = FirstNamed(targets, {"hpBtnObject", "powerBtnObject", "blockBtnObject"});
     if (boost && losses > 0) return boost;
   }
@@ -158,7 +175,7 @@ void Autoplayer::Attack(const Target& button) {
   const float tolerance = OneIn(4) ? kPoorAim : kGoodAim;
   const auto isOnTarget = [&] {
     const float offCenter = std::abs(bar->MarkerPosition() - kCenter);
-    return playsBadly ? offCenter > kCenter - kGoodAim : offCenter < tolerance;
+    return WantsToLose() ? offCenter > kCenter - kGoodAim : offCenter < tolerance;
   };
   // The tutorial may hold the marker where it will never be on target.
   const double deadline = game.Seconds() + kAimSeconds;

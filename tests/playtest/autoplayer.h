@@ -14,13 +14,21 @@ namespace playtest {
 class Autoplayer {
  public:
   explicit Autoplayer(HeadlessGame& game);
+  Autoplayer(HeadlessGame& game, std::uint64_t seed) : game(game), player(game), random(seed) {}
 
   // Returns when the next level has begun. `report` gets one line for each level.
   void WinLevels(int count, const std::function<void(const std::string&)>& report = {});
   // Plays on until that is in reach.
   void PlayUntil(std::string_view path);
+  void PlayUntil(const std::function<bool()>& isDone);
+  void PlayUntilAHitLands();
   // Taps anything and anywhere, while ads fail, the connection drops, the game is paused and frames vary in length.
   void Monkey(int taps);
+
+  // Plays badly until it has lost a duel, or has won the level in spite of that.
+  void ThrowNextDuel() { isThrowingDuel = true; }
+  // On the level that it is playing, or last won.
+  [[nodiscard]] int Losses() const { return losses; }
 
   // Taps the ends of the bar and buys nothing, so as to lose.
   bool playsBadly = false;
@@ -33,12 +41,12 @@ class Autoplayer {
     friend bool operator==(const Progress&, const Progress&) = default;
   };
 
-  void PlayUntil(const std::function<bool()>& isDone);
   void Act();
   [[nodiscard]] const Target* Choose(std::span<const Target> targets);
   [[nodiscard]] const Target* ChooseInDialog(std::span<const Target> targets);
   [[nodiscard]] const Target* ChooseInFight(std::span<const Target> targets) const;
   void Attack(const Target& button);
+  [[nodiscard]] bool WantsToLose() const { return playsBadly || isThrowingDuel; }
   [[nodiscard]] static Progress MeasureProgress();
 
   void Disturb();
@@ -50,6 +58,8 @@ class Autoplayer {
   // Apart from the game's, so that watching does not change what is watched.
   engine::RandomStream random;
   int losses = 0;
+  int upgradesInARow = 0;
+  bool isThrowingDuel = false;
 };
 
 }  // namespace playtest

@@ -74,6 +74,8 @@ class Script::Words {
   std::string_view rest;
 };
 
+Script::Script(HeadlessGame& game) : Script(game, PrintLine) {}
+
 Script::State Script::Run(std::istream& lines, std::string_view name) {
   std::string line;
   for (int number = 1; state == State::Running && std::getline(lines, line); ++number) {
@@ -145,7 +147,7 @@ void Script::Absent(Words& words) {
 }
 
 void Script::Ui(Words& /*words*/) {
-  for (const std::string& line : Player::Describe()) PrintLine(line);
+  for (const std::string& line : Player::Describe()) print(line);
 }
 
 void Script::Shot(Words& words) { Service<ImageCodec>().SavePng(game.Capture(), words.Next()); }
@@ -208,7 +210,7 @@ void Script::Logged(Words& words) {
   if (calls.find(words.Rest()) == calls.npos) throw Failure("services.log does not hold that");
 }
 
-void Script::Autoplay(Words& words) { Autoplayer(game).WinLevels(words.Number(1), PrintLine); }
+void Script::Autoplay(Words& words) { Autoplayer(game).WinLevels(words.Number(1), print); }
 
 void Script::Reach(Words& words) { Autoplayer(game).PlayUntil(words.Next()); }
 
@@ -221,7 +223,7 @@ void Script::Lose(Words& words) {
 void Script::Monkey(Words& words) {
   Autoplayer monkey(game);
   monkey.Monkey(words.Number(1));
-  monkey.WinLevels(1, PrintLine);
+  monkey.WinLevels(1, print);
 }
 
 }  // namespace playtest

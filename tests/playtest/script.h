@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
+#include <string>
 #include <string_view>
 
 #include "playtest/player.h"
@@ -12,7 +14,11 @@ class Script {
  public:
   enum class State { Running, Quit, Killed };
 
-  explicit Script(HeadlessGame& game) : game(game), player(game) {}
+  using Output = std::function<void(const std::string& line)>;
+
+  // Prints to standard output.
+  explicit Script(HeadlessGame& game);
+  Script(HeadlessGame& game, Output print) : game(game), player(game), print(std::move(print)) {}
 
   // Stops at the first line that fails, and throws with its place. `name` stands for the script there.
   State Run(std::istream& lines, std::string_view name);
@@ -55,6 +61,7 @@ class Script {
 
   HeadlessGame& game;
   Player player;
+  Output print;
   State state = State::Running;
 };
 

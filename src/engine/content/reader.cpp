@@ -74,7 +74,9 @@ std::size_t Reader::Size() const {
 
 Reader Reader::At(std::size_t index) const {
   Require(index < Size(), "the list is too short");
-  return Child((*json)[index]);
+  const Reader entry = Child((*json)[index]);
+  entry.Require(IsLenient() || !entry.IsNull(), "an entry of a list cannot be null");
+  return entry;
 }
 
 bool Reader::Has(std::string_view key) const { return json->contains(key); }

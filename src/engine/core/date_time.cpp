@@ -16,6 +16,7 @@ namespace {
 namespace chrono = std::chrono;
 
 constexpr chrono::sys_days kFirstDay = chrono::year(1) / 1 / 1;
+constexpr int kLastYear = 9999;
 constexpr std::size_t kFractionDigits = 7;
 
 chrono::year_month_day CalendarDate(DateTime date) {
@@ -74,7 +75,8 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
 
   const int zoneMinutes = (match[kSign] == "-" ? -1 : 1) * (number(kZoneHour) * 60 + number(kZoneMinute));
   const DateTime local = date - TimeSpan::FromMinutes(zoneMinutes) + LocalOffset();
-  return DateTime{std::max<std::int64_t>(local.ticks, 0), Kind::Local};
+  // A zone can push it off either end of the calendar, where it could not be written again.
+  return DateTime{std::clamp<std::int64_t>(local.ticks, 0, FromDate(kLastYear + 1, 1, 1).ticks - 1), Kind::Local};
 }
 
 DateTime VirtualClock::UtcNow() const { return start + TimeSpan::FromSeconds(Time::RealNow()); }

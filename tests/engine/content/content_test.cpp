@@ -45,6 +45,7 @@ TEST_F(ContentTest, EachFaultIsNamedWithFileAndField) {
       {R"({"parts": {"a": {"sise": 1}}})", "bad.json: parts.a.sise: unknown field"},
       {R"({"steps": [1, 2.5]})", "bad.json: steps[1]: expected a whole number"},
       {R"({"steps": [3000000000]})", "bad.json: steps[0]: the number is out of range"},
+      {R"({"steps": [1, null]})", "bad.json: steps[1]: an entry of a list cannot be null"},
       {R"({"side": "UP"})", "bad.json: side: unknown member \"UP\""},
       {R"({"built": "2030-02-30T00:00:00"})", "bad.json: built: expected a date"},
       {R"({"speed": 1, "speed": 2})", "bad.json: speed: given twice"},
@@ -57,6 +58,13 @@ TEST_F(ContentTest, EachFaultIsNamedWithFileAndField) {
     WriteContent("bad", json);
     EXPECT_THAT([] { (void)Content::Load<Machine>("bad"); },
                 testing::ThrowsMessage<ContentError>(testing::StartsWith(message)));
+  }
+}
+
+TEST_F(ContentTest, ADateThatItsZonePushesOffTheCalendarCanStillBeSaved) {
+  for (const char* text : {"9999-12-31T23:59:59-14:00", "0001-01-01T00:00:00+14:00"}) {
+    const DateTime date = DateTime::ParseIso(text).value();
+    EXPECT_EQ(DateTime::ParseIso(date.ToIso()), date) << text;
   }
 }
 
