@@ -24,7 +24,9 @@ class GraphicsTest : public testing_support::WorldTest {
     return value;
   }
 
-  Camera& SpawnCamera() { return *Spawn(R"({"position": [0, 0, -10], "Camera": {"cullingMask": ["Default"]}})").Get<Camera>(); }
+  Camera& SpawnCamera() {
+    return *Spawn(R"({"position": [0, 0, -10], "Camera": {"cullingMask": ["Default"]}})").Get<Camera>();
+  }
 
   static View Look(const Camera& camera) {
     View view;
@@ -127,7 +129,8 @@ TEST_F(GraphicsTest, ACameraSeesOnlyRunningRenderersOnItsLayersAndInItsFrustum) 
 }
 
 TEST_F(GraphicsTest, ParticlesPlayToExactlyTheirDurationAndAgainWhenShown) {
-  Node& node = Spawn(R"({"ParticleSystem": {"duration": 0.5, "burst": 5, "bursts": [[0.25, 2]], "rate": 21, "lifetime": 1}})");
+  Node& node =
+      Spawn(R"({"ParticleSystem": {"duration": 0.5, "burst": 5, "bursts": [[0.25, 2]], "rate": 21, "lifetime": 1}})");
   const ParticleSystem& system = *node.Get<ParticleSystem>();
   for (const int fps : {20, 144}) {
     RunSeconds(0.7f, fps);
@@ -143,7 +146,7 @@ TEST_F(GraphicsTest, ParticlesPlayToExactlyTheirDurationAndAgainWhenShown) {
 
 TEST_F(GraphicsTest, ASwingTrailShowsWhileEmittingAndThenFades) {
   const Camera& camera = SpawnCamera();
-  SwingTrail& trail = *Spawn(R"({"SwingTrail": {"time": 0.2}, "Spinner": {"turn": [720, 0, 0]}})").Get<SwingTrail>();
+  SwingTrail& trail = *Spawn(R"({"SwingTrail": {"time": 0.2}, "Spinner": {"axis": [720, 0, 0]}})").Get<SwingTrail>();
   const auto showsAfter = [&](float seconds) {
     RunSeconds(seconds);
     return !Look(camera).effects.Indices().empty();
@@ -154,6 +157,14 @@ TEST_F(GraphicsTest, ASwingTrailShowsWhileEmittingAndThenFades) {
   trail.SetEmitting(false);
   EXPECT_TRUE(showsAfter(0.1f));
   EXPECT_FALSE(showsAfter(0.15f));
+}
+
+TEST_F(GraphicsTest, SpinnersEachDrawASpeedWithinTheirPadding) {
+  std::vector<Node*> tops;
+  for (int i = 0; i < 2; ++i) tops.push_back(&Spawn(R"({"Spinner": {"axis": [0, 90, 0], "axisPadding": [0, 30, 0]}})"));
+  RunSeconds(1);
+  for (const Node* top : tops) EXPECT_NEAR(top->LocalEuler().y, 90, 32);
+  EXPECT_NE(tops[0]->LocalEuler().y, tops[1]->LocalEuler().y);
 }
 
 // Without a host's font, every character is half an em wide.
