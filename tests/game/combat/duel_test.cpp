@@ -348,7 +348,7 @@ TEST_F(DuelTest, AFighterThatIsBeingPushedStandsStillWhileAnAdFreezesTheGame) {
   }
 }
 
-TEST_F(DuelTest, APushBackGoesAboutAsFarAtAnyFrameRate) {
+TEST_F(DuelTest, APushBackGoesEquallyFarAtAnyFrameRate) {
   for (const int level : {kOrdinaryLevel, kBossLevel}) {
     const auto distanceAt = [&](int fps) {
       game.Restart();
@@ -365,8 +365,7 @@ TEST_F(DuelTest, APushBackGoesAboutAsFarAtAnyFrameRate) {
     };
     const float usual = distanceAt(60);
     EXPECT_GT(usual, 0.1f);
-    // It stops only between frames, so it may run a frame longer.
-    for (const int fps : {20, 144}) EXPECT_NEAR(distanceAt(fps), usual, usual * 0.4f) << level << " at " << fps;
+    for (const int fps : {20, 144}) EXPECT_NEAR(distanceAt(fps), usual, 0.01f) << level << " at " << fps;
   }
 }
 

@@ -61,6 +61,14 @@ TEST_F(MatchTest, ANewSetUpDropsWhatTheOldLevelWasWaitingFor) {
   EXPECT_TRUE(Match().powerBar->IsAwaitingTap());
 }
 
+TEST_F(MatchTest, ANewSetUpDuringTheAdForABlockDoesNotLeaveTheOpponentWaiting) {
+  Save().defendBoostItem = 0;
+  GameEvent::OnBlockActive();
+  ASSERT_TRUE(Match().enemy->IsWaitForAds());
+  JumpTo(6);
+  EXPECT_FALSE(Match().enemy->IsWaitForAds());
+}
+
 TEST_F(MatchTest, SavedVariantsThatDoNotExistStillArmBothFighters) {
   Save().currentEquipmentDataID = "no such weapon";
   Save().lastEnemyWeaponSkin = 99;

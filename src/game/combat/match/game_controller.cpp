@@ -172,6 +172,7 @@ void GameController::ClearStage() {
   StopAllRoutines();
   for (PlayerController* fighter : StickFigures()) fighter->BreakOff();
   if (superBossController) superBossController->CancelPendingActions();
+  enemy->SetWaitForAds(false);
   isChangingSkin = false;
 
   powerBar->GetNode().SetActive(false);

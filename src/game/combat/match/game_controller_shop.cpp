@@ -13,7 +13,10 @@ void GameController::OpenShopView() {
   GameEvent::OnChangeCameraToComboShop(true);
 }
 
-void GameController::LeaveShopView() { FirstRun(false); }
+void GameController::LeaveShopView() {
+  LeaveShopStage();
+  FirstRun(false);
+}
 
 void GameController::LeaveShopStage() {
   GameEvent::OnChangeCameraToWeaponShop(false);
