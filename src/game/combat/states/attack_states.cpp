@@ -19,7 +19,9 @@ REGISTER_TYPE(StateBehaviour, ChargeState);
 REGISTER_TYPE(StateBehaviour, ChangeWeaponState);
 REGISTER_TYPE(StateBehaviour, PrepareState);
 
-void StepState::AfterRead(const Reader& in) const { in.Require(static_cast<bool>(attackData), "needs an attackData"); }
+void StepState::AfterRead(const Reader& in) const {
+  in.Require(attackData && !attackData->attackInfos.empty(), "needs an attackData with at least one step");
+}
 
 void StepState::Enter() {
   for (StepCursor* cursor : {&prepareCursor, &attackCursor, &hitCursor, &endCursor}) cursor->Restart();

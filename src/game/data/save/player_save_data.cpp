@@ -13,6 +13,7 @@ namespace {
 
 constexpr EquipmentType kStartingClass = EquipmentType::Sword_And_Shield;
 constexpr SkinName kStartingSkin = SkinName::SPIDER;
+constexpr int kMaxCount = 1'000'000;
 
 bool IsOwned(const BaseConfig& asset) { return UserInventory::Ins()->IsOwnedAssets(asset.id); }
 
@@ -64,6 +65,34 @@ void PlayerSaveData::InitWeaponSaveData() {
   currentUnlockWeaponClass.push_back(kStartingClass);
   lastEquipedIdOfWeaponClass.push_back(currentEquipmentDataID);
   UserInventory::Ins()->AddAssets(currentEquipmentDataID);
+}
+
+// Only an edited file has counts beyond these, and the game would overflow as it counted on from them.
+void PlayerSaveData::OnLoad() {
+  const auto confine = [](int& count) { count = std::clamp(count, 0, kMaxCount); };
+  for (int* count : {&currentLevel,
+                     &currentLevelEnemy,
+                     &currentMaxPowerLevel,
+                     &currentMaxHpLevel,
+                     &currentClassUnlocked,
+                     &currentEvolutionLevel,
+                     &lastEvolAtLevel,
+                     &keysGacha,
+                     &chestOpened,
+                     &gachaTimes,
+                     &currentUnlockedSkinCharacter,
+                     &luckySpinShowTimes,
+                     &luckySpinTimesGetWeapon,
+                     &cashBoostItem,
+                     &powerBoostItem,
+                     &defendBoostItem,
+                     &potionBoostItem,
+                     &lastStarCollected,
+                     &currentStarCollected,
+                     &lastClaimStarIndex}) {
+    confine(*count);
+  }
+  std::ranges::for_each(watchAdsItemCount, confine);
 }
 
 // The inventory goes first, so that a kill never leaves something equipped that is not owned.

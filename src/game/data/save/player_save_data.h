@@ -124,6 +124,7 @@ class PlayerSaveData : public SavedRecord<PlayerSaveData> {
 
  private:
   void OnInit() override;
+  void OnLoad() override;
   void OnWillSave() override;
 
   void InitWeaponSaveData();
