@@ -26,6 +26,8 @@ Bullet* PoolManager::CreateNewpreFab(const Node& original, std::string_view type
 
 CONTENT_CHECK(BootPoolsCanBeBuilt) {
   constexpr std::string_view kBootScene = "scenes/Boot";
+  // All of them are made before the game starts.
+  constexpr int kMaxCopies = 200;
   const auto* manager = Prefab(std::string(kBootScene)).Template().GetInChildren<PoolManager>();
   if (!problems.Require(manager != nullptr, kBootScene, "PoolManager", "is missing")) return;
 
@@ -33,7 +35,8 @@ CONTENT_CHECK(BootPoolsCanBeBuilt) {
   for (const Pool& pool : manager->Pools()) {
     const std::string field = "pools/" + pool.namePool;
     problems.Require(names.insert(pool.namePool).second, kBootScene, field, "is listed twice");
-    problems.Require(pool.maxObject > 0, kBootScene, field, "needs at least one copy");
+    problems.Require(pool.maxObject > 0 && pool.maxObject <= kMaxCopies, kBootScene, field,
+ fmt::format("needs from 1 to {} copies", kMaxCopies));
     problems.Require(pool.asset && pool.Accepts(pool.asset.Template()), kBootScene, field,
                      "needs a template whose ParticleController has trans and gameObj");
   }
