@@ -249,6 +249,22 @@ TEST_F(Rewards, AChestBoardOpensSixChestsAndClosesOnce) {
   EXPECT_EQ(closings, 1);
 }
 
+TEST_F(Rewards, AKillAfterAPrizeDoesNotBringBackWhatEarnedIt) {
+  OpenChestBoard(kNeverDrawn);
+  TapChests(1, 3);
+  Play("tap Gacha/btnNoThanks\nrestart kill\nsaved keysGacha 0\nsaved cash 900");
+
+  RigLuckyWheel(CASH, CASH);
+  StartAtLevel(13);
+  Play(R"(open LuckySpin
+          tap LuckySpin/btnSpin
+          tap DoubleReward/btnClose
+          until LuckySpin/btnAds
+          restart kill
+          saved luckySpinShowTimes 1)");
+  EXPECT_GT(Cash(), 900);
+}
+
 TEST_F(Rewards, TheCalendarTurnsItsDayAfterTwelveHours) {
   for (const auto& [hours, day] : {std::pair{0.0, 1}, {11.9, 1}, {12.1, 2}, {35.9, 2}, {36.1, 3}}) {
     Save().firstOpenDay = DateTime::UtcNow() - TimeSpan::FromHours(hours);

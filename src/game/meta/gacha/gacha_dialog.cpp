@@ -178,6 +178,8 @@ void GachaDialog::CloseIfSpent(float delay) {
 void GachaDialog::CloseBtnHandle() {
   closingWait.Kill();
   PlayerSaveData::Ins()->chestOpened = 0;
+  // The keys are written as spent before their cash, so that no kill can have them paid twice.
+  PlayerSaveData::Ins()->Save();
   UserCurrency::Ins()->Cash()->AddValue(0, /*saveAndNotify=*/true);
   GameEvent::OnResetSessionGacha();
   ViewManager::Ins()->Show("InGame");

@@ -104,6 +104,8 @@ void UISlotSpinItem::ClaimReward(int factor) const {
   if (word.empty()) return;
 
   if (currentSlot.typeItem == CASH) {
+    // What earned the spin is written before its pay, so that no kill can have it paid twice.
+    PlayerSaveData::Ins()->Save();
     UserCurrency::Ins()->Cash()->AddValue(static_cast<double>(factor * cashReward), /*saveAndNotify=*/true);
   } else {
     PlayerSaveData::Ins()->AddBoostItem(currentSlot.typeItem, factor * currentSlot.amountReward);

@@ -15,6 +15,8 @@ void MuzzleFash::OnEnable() {
   tween = DelayedCall(time, {this, [this] { GetNode().SetActive(false); }});
 }
 
+void EffectDeActive::AfterRead(const Reader& in) const { in.Require(particle || !isEnable, "needs a particle"); }
+
 void EffectDeActive::OnEnable() {
   if (!isEnable) return;
   wait.Stop();

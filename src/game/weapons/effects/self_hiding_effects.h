@@ -20,6 +20,7 @@ class MuzzleFash final : public ParticleController {
 class EffectDeActive final : public ParticleController {
  public:
   FIELDS_EXTENDING(ParticleController, particle, isEnable)
+  void AfterRead(const Reader& in) const;
 
  private:
   void OnEnable() override;
