@@ -99,7 +99,9 @@ std::vector<Figure> Idle(const Conditions& conditions) {
   constexpr float kSeconds = 5;
   ShownGame shown(conditions);
   StartAtLevel(kLevel);
+  const auto draw = std::exchange(shown.game.draw, [] {});
   Autoplayer(shown.game).PlayUntil(kSweepingBar);
+  shown.game.draw = draw;
   shown.game.Wait(kSeconds);
   std::int64_t most = 0;
   shown.game.onFrame = [&](const FrameCost& cost) { most = std::max(most, cost.allocations); };

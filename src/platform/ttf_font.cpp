@@ -2,7 +2,6 @@
 
 #include <SDL_ttf.h>
 
-#include <limits>
 #include <utility>
 
 #include "engine/graphics/texture.h"
@@ -44,16 +43,7 @@ class Ink {
 
   [[nodiscard]] const std::vector<Vec2>& Edge() const { return edge; }
 
-  // Positive inside.
-  [[nodiscard]] float DistanceAt(Vec2 point) const {
-    float nearest = std::numeric_limits<float>::max();
-    for (const Vec2 each : edge) {
-      const float dx = each.x - point.x;
-      const float dy = each.y - point.y;
-      nearest = std::min(nearest, dx * dx + dy * dy);
-    }
-    return std::copysign(std::sqrt(nearest), Excess(glm::ivec2(glm::floor(point))));
-  }
+  [[nodiscard]] bool Covers(Vec2 point) const { return Excess(glm::ivec2(glm::floor(point))) >= 0; }
 
  private:
   // By how much a pixel is more than half covered.
@@ -89,12 +79,33 @@ TexelBox BoxRound(const std::vector<Vec2>& edge) {
   return {corner, glm::ivec2(glm::ceil(max / float{kOversampling} + kSpreadTexels)) - corner};
 }
 
+// For each texel of the box, row by row, the square of its distance in texels from the edge, up to the spread.
+std::vector<float> SquaredDistances(const std::vector<Vec2>& edge, const TexelBox& box) {
+  std::vector<float> squares(static_cast<std::size_t>(box.size.x) * box.size.y, kSpreadTexels * kSpreadTexels);
+  for (const Vec2 pixel : edge) {
+    const Vec2 point = pixel / float{kOversampling} - Vec2(box.corner) - 0.5f;
+    const glm::ivec2 first = glm::max(glm::ivec2(glm::ceil(point - kSpreadTexels)), 0);
+    const glm::ivec2 last = glm::min(glm::ivec2(point + kSpreadTexels), box.size - 1);
+    for (int y = first.y; y <= last.y; ++y) {
+      for (int x = first.x; x <= last.x; ++x) {
+        const Vec2 offset = Vec2(x, y) - point;
+        float& square = squares[y * box.size.x + x];
+        square = std::min(square, glm::dot(offset, offset));
+      }
+    }
+  }
+  return squares;
+}
+
 void WriteField(const Ink& ink, const TexelBox& box, Bitmap& atlas, glm::ivec2 place) {
   if (atlas.pixels.empty()) atlas.pixels.resize(std::size_t{kAtlasSize.width} * kAtlasSize.height, kNoInk);
+  const std::vector<float> squares = SquaredDistances(ink.Edge(), box);
   for (int y = 0; y < box.size.y; ++y) {
     for (int x = 0; x < box.size.x; ++x) {
-      const float texels = ink.DistanceAt((Vec2(box.corner + glm::ivec2(x, y)) + 0.5f) * float{kOversampling}) / kOversampling;
-      atlas.pixels[(place.y + y) * kAtlasSize.width + place.x + x] = ToRgba(kWhite.WithAlpha((1 + texels / kSpreadTexels) / 2));
+      const bool isInside = ink.Covers((Vec2(box.corner + glm::ivec2(x, y)) + 0.5f) * float{kOversampling});
+      const float texels = std::sqrt(squares[y * box.size.x + x]) * (isInside ? 1.0f : -1.0f);
+      atlas.pixels[(place.y + y) * kAtlasSize.width + place.x + x] =
+          ToRgba(kWhite.WithAlpha((1 + texels / kSpreadTexels) / 2));
     }
   }
 }
@@ -135,6 +146,10 @@ float TtfFont::Advance(char32_t character, char32_t next) {
 }
 
 Font::GlyphPicture TtfFont::Picture(char32_t character) {
+  // Each addition makes the host upload the atlas again, so the common ones come all at once.
+  if (pictures.empty()) {
+    for (char32_t common = U'!'; common <= U'z'; ++common) pictures[common] = AddToAtlas(common);
+  }
   const auto [entry, isNew] = pictures.try_emplace(character);
   if (isNew && character > U' ') entry->second = AddToAtlas(character);
   return entry->second;
@@ -152,9 +167,11 @@ Font::GlyphPicture TtfFont::AddToAtlas(char32_t character) {
 
   // SDL_ttf makes room for a glyph that reaches left of the pen or above the line.
   const Metrics metrics = MetricsOf(face->font, character);
-  const Vec2 pen = Vec2(std::max(0, -metrics.left), std::max(TTF_FontAscent(face->font), metrics.top)) / float{kOversampling};
+  const Vec2 pen =
+      Vec2(std::max(0, -metrics.left), std::max(TTF_FontAscent(face->font), metrics.top)) / float{kOversampling};
   const Vec2 size(box.size);
-  const Vec2 bottomLeft = Vec2(static_cast<float>(box.corner.x) - pen.x, pen.y - static_cast<float>(box.corner.y) - size.y);
+  const Vec2 bottomLeft =
+      Vec2(static_cast<float>(box.corner.x) - pen.x, pen.y - static_cast<float>(box.corner.y) - size.y);
   const Vec2 inAtlas(place->x, kAtlasSize.height - place->y - box.size.y);
   return {Rect::Between(bottomLeft / float{kTexelsPerEm}, (bottomLeft + size) / float{kTexelsPerEm}),
           Rect::Between(inAtlas / kAtlasSize.ToVec2(), (inAtlas + size) / kAtlasSize.ToVec2())};

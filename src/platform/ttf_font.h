@@ -10,7 +10,7 @@
 
 namespace platform {
 
-// A font file through SDL_ttf. Each glyph becomes a distance field when it is first drawn, so that one small atlas
+// A font file through SDL_ttf. Glyphs become distance fields when text is first drawn, so that one small atlas
 // serves every size and outline. Needs no display.
 class TtfFont final : public engine::Font {
  public:

@@ -37,18 +37,22 @@ class RecordingAudio final : public engine::AudioOutput {
 };
 
 // Writes mono 16-bit sound at one level, with a chunk of odd size ahead of the samples.
-inline void WriteWav(const std::filesystem::path& path, std::uint32_t sampleRate, std::uint32_t sampleCount) {
+inline void WriteWav(const std::filesystem::path& path, std::uint32_t sampleRate, std::uint32_t sampleCount,
+                     bool withOddChunk = true) {
   std::ofstream file(path, std::ios::binary);
   const auto put = [&](std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) file.put(static_cast<char>(value >> 8 * i));
   };
   file << "RIFF";
-  put(48 + 2 * sampleCount, 4);
+  put((withOddChunk ? 48 : 36) + 2 * sampleCount, 4);
   file << "WAVEfmt ";
   for (const std::uint32_t field : {16u, 0x00010001u, sampleRate, 2 * sampleRate, 0x00100002u}) put(field, 4);
-  file << "note";
-  put(3, 4);
-  file << "abc_data";
+  if (withOddChunk) {
+    file << "note";
+    put(3, 4);
+    file << "abc_";
+  }
+  file << "data";
   put(2 * sampleCount, 4);
   for (std::uint32_t i = 0; i < sampleCount; ++i) put(8000, 2);
 }

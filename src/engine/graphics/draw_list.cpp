@@ -72,6 +72,18 @@ void DrawList::DrawFan(const Sprite& sprite, const Rect& rect, std::span<const V
   for (std::size_t i = 2; i < fan.size(); ++i) AddTriangle(first, first + i - 1, first + i);
 }
 
+void DrawList::DrawFade(const Rect& rect, std::span<const float> alphas, const Paint& paint) {
+  const auto corner = [&](float x, std::size_t stop) {
+    Paint faded = paint;
+    faded.color.a *= alphas[stop];
+    return MakeVertex(ToList(rect.At({x, static_cast<float>(stop) / static_cast<float>(alphas.size() - 1)})), {},
+                      faded);
+  };
+  for (std::size_t top = 1; top < alphas.size(); ++top) {
+    DrawStrip(nullptr, std::array{corner(0, top - 1), corner(1, top - 1), corner(0, top), corner(1, top)});
+  }
+}
+
 // Whole layers go on one after the other, so that no outline covers a neighbouring letter.
 void DrawList::DrawText(const TextLayout& text, const TextPaint& paint) {
   if (paint.color.a <= 0) return;
@@ -101,9 +113,11 @@ void DrawList::UseBatch(Shading shading, const Texture* texture, float pixelsWid
     return last.shading == shading && last.texture == texture && last.clip == clip && last.onTop == onTop;
   };
   if (batches.empty() || !continues(batches.back())) {
-    batches.push_back({shading, texture, clip, onTop, 0, static_cast<int>(indices.size()), 0});
+    batches.push_back({shading, texture, clip, onTop, pixelsWide, pixelsWide, static_cast<int>(indices.size()), 0});
   }
-  batches.back().pixelsWide = std::max(batches.back().pixelsWide, pixelsWide);
+  Batch& batch = batches.back();
+  batch.pixelsWide = std::max(batch.pixelsWide, pixelsWide);
+  batch.leastPixelsWide = std::min(batch.leastPixelsWide, pixelsWide);
 }
 
 void DrawList::UseSprite(const Sprite& sprite, Vec2 drawnSize) {
@@ -132,13 +146,20 @@ void DrawList::AddQuad(const Rect& rect, const Rect& uv, Vertex look) {
 
 void DrawList::AddGlyphs(const TextLayout& text, const Color& color, float outline, float drop) {
   constexpr float kWidestShare = 0.85f;  // Of the spread; the rest is room for the soft edge.
+  constexpr float kTrimmedShare = 0.78f;
   const float share = std::min(outline / Font::kSpread, kWidestShare);
   Vertex look = MakeVertex(kZero, {}, {color});
   look.param = (1 - share) / 2;
+  // What this layer leaves of the spread is empty, and would cost as much to draw as the ink.
+  const float unused = Font::kSpread * std::max(0.0f, kTrimmedShare - share);
+  Font& font = CurrentFont();
   for (const TextLayout::Glyph& glyph : text.Glyphs()) {
-    const auto [bounds, uv] = CurrentFont().Picture(glyph.character);
+    const auto [bounds, uv] = font.Picture(glyph.character);
+    if (bounds.IsEmpty()) continue;
+    const Vec2 trim = unused / bounds.Size();
     const auto place = [&](Vec2 ems) { return glyph.pen + (ems - Vec2(0, drop)) * text.FontSize(); };
-    AddQuad(Rect::Between(place(bounds.Min()), place(bounds.Max())), uv, look);
+    AddQuad(Rect::Between(place(bounds.At(trim)), place(bounds.At(1.0f - trim))),
+            Rect::Between(uv.At(trim), uv.At(1.0f - trim)), look);
   }
 }
 

@@ -45,7 +45,9 @@ class DrawList {
     const Texture* texture = nullptr;
     std::optional<Rect> clip;
     bool onTop = false;
-    float pixelsWide = 0;  // In the interface: how wide the whole texture appears, and an SVG must be drawn.
+    // In the interface: how wide the whole texture appears at most, and an SVG must be drawn; and at least.
+    float pixelsWide = 0;
+    float leastPixelsWide = 0;
     int firstIndex = 0;
     int indexCount = 0;
   };
@@ -65,6 +67,8 @@ class DrawList {
   void DrawSliced(const Sprite& sprite, const Rect& rect, const Paint& paint, float borderScale = 1);
   // Draws the part of the sprite under a triangle fan, whose points run from (0, 0) to (1, 1) across `rect`.
   void DrawFan(const Sprite& sprite, const Rect& rect, std::span<const Vec2> fan, const Paint& paint);
+  // Plain colour whose alpha is multiplied by `alphas`, which are spread evenly from the bottom to the top.
+  void DrawFade(const Rect& rect, std::span<const float> alphas, const Paint& paint);
   void DrawText(const TextLayout& text, const TextPaint& paint);
   // Draws a triangle strip whose vertices are already in the list's space. A tiled picture repeats along u.
   void DrawStrip(const Texture* texture, std::span<const Vertex> strip, bool tiled = false);

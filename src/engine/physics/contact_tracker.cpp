@@ -26,24 +26,22 @@ bool IsWithin(float distance, const Shape& shape, const Shape& other, Vec3 trave
 }  // namespace
 
 void ContactTracker::BeginStep(std::span<Collider* const> colliders) {
-  std::vector<Probe> next;
-  next.reserve(colliders.size());
+  lastProbes.swap(probes);
+  probes.clear();
   for (Collider* collider : colliders) {
     const RigidBody* body = collider->GetNode().GetInParents<RigidBody>();
-    next.push_back({.collider = collider, .body = body, .start = StartOf(*collider)});
+    probes.push_back({.collider = collider, .body = body, .start = StartOf(*collider)});
   }
-  probes = std::move(next);
 }
 
 void ContactTracker::EndStep() {
   for (Probe& probe : probes) probe.shape = probe.collider->WorldShape();
-  std::vector<Contact> found;
+  contacts.clear();
   for (const Probe& probe : probes) {
-    if (probe.collider->GetNode().GetInParents<ContactListener>()) FindContacts(probe, found);
+    if (probe.collider->GetNode().GetInParents<ContactListener>()) FindContacts(probe);
   }
-  std::ranges::stable_sort(found, {}, &Contact::distance);
-  lastContacts = found;
-  for (const Contact& contact : found) Report(contact);
+  lastContacts = contacts;
+  for (const Contact& contact : contacts) Report(contact);
 }
 
 void ContactTracker::Forget(const Collider& collider) {
@@ -53,11 +51,12 @@ void ContactTracker::Forget(const Collider& collider) {
 
 Vec3 ContactTracker::StartOf(const Collider& collider) const {
   const Vec3 now = collider.GetNode().TransformPoint(collider.center);
-  const auto last = std::ranges::find(probes, &collider, &Probe::collider);
-  return last != probes.end() && glm::distance(last->shape.center, now) <= kLongestTravel ? last->shape.center : now;
+  const auto last = std::ranges::find(lastProbes, &collider, &Probe::collider);
+  return last != lastProbes.end() && glm::distance(last->shape.center, now) <= kLongestTravel ? last->shape.center
+                                                                                              : now;
 }
 
-void ContactTracker::FindContacts(const Probe& own, std::vector<Contact>& found) const {
+void ContactTracker::FindContacts(const Probe& own) {
   for (const Probe& other : probes) {
     const bool isSameBody = &other == &own || (own.body && own.body == other.body);
     if (isSameBody || !LayersMeet(*own.collider, *other.collider)) continue;
@@ -65,7 +64,8 @@ void ContactTracker::FindContacts(const Probe& own, std::vector<Contact>& found)
     if (!kind) continue;
     Shape atStart = own.shape;
     atStart.center = own.start;
-    found.push_back({own.collider, other.collider, *kind, Gap(atStart, other.shape)});
+    const Contact contact{own.collider, other.collider, *kind, Gap(atStart, other.shape)};
+    contacts.insert(std::ranges::upper_bound(contacts, contact.distance, {}, &Contact::distance), contact);
   }
 }
 

@@ -40,11 +40,14 @@ class ContactTracker {
   };
 
   [[nodiscard]] Vec3 StartOf(const Collider& collider) const;
-  void FindContacts(const Probe& own, std::vector<Contact>& found) const;
+  void FindContacts(const Probe& own);
   [[nodiscard]] std::optional<Kind> KindOfContact(const Probe& own, const Probe& other) const;
   static void Report(const Contact& contact);
 
   std::vector<Probe> probes;
+  std::vector<Probe> lastProbes;
+  // The nearest first.
+  std::vector<Contact> contacts;
   std::vector<Contact> lastContacts;
 };
 

@@ -72,7 +72,7 @@ void PhysicsWorld::Step() {
 
 void PhysicsWorld::MoveBodies() {
   if (std::ranges::all_of(bodies, &RigidBody::IsKinematic)) return;
-  std::vector<SolverBody> described = DescribeBodies();
+  DescribeBodies();
   solver.Step(described, Time::kPhysicsStep);
   for (std::size_t i = 0; i < bodies.size(); ++i) {
     if (!bodies[i]->IsKinematic()) Apply(described[i], *bodies[i]);
@@ -80,18 +80,25 @@ void PhysicsWorld::MoveBodies() {
 }
 
 // The rigid bodies in their order, then the nodes of solid colliders that have none.
-std::vector<SolverBody> PhysicsWorld::DescribeBodies() const {
-  std::vector<SolverBody> described;
-  described.reserve(bodies.size() + colliders.size());
-  for (const RigidBody* body : bodies) described.push_back(Describe(*body));
+void PhysicsWorld::DescribeBodies() {
+  for (; !described.empty(); described.pop_back()) spareSolids.push_back(std::move(described.back().build.solids));
+  for (const RigidBody* body : bodies) AddDescription(Describe(*body));
   for (const Collider* collider : colliders) {
     if (collider->isTrigger) continue;
     const RigidBody* body = collider->GetNode().GetInParents<RigidBody>();
     const Node& carrier = body ? body->GetNode() : collider->GetNode();
     const auto known = std::ranges::find(described, carrier.Id(), &SolverBody::id);
-    AddSolid(known != described.end() ? *known : described.emplace_back(Describe(carrier)), *collider);
+    AddSolid(known != described.end() ? *known : AddDescription(Describe(carrier)), *collider);
   }
-  return described;
+}
+
+SolverBody& PhysicsWorld::AddDescription(SolverBody body) {
+  if (!spareSolids.empty()) {
+    body.build.solids = std::move(spareSolids.back());
+    body.build.solids.clear();
+    spareSolids.pop_back();
+  }
+  return described.emplace_back(std::move(body));
 }
 
 }  // namespace engine

@@ -27,10 +27,14 @@ class PhysicsWorld : public Owner {
  private:
   void Step();
   void MoveBodies();
-  [[nodiscard]] std::vector<SolverBody> DescribeBodies() const;
+  void DescribeBodies();
+  SolverBody& AddDescription(SolverBody body);
 
   std::vector<Collider*> colliders;
   std::vector<RigidBody*> bodies;
+  // Both keep their memory from step to step.
+  std::vector<SolverBody> described;
+  std::vector<std::vector<Shape>> spareSolids;
   Solver solver;
   ContactTracker contacts;
 };

@@ -1,6 +1,6 @@
 #include "engine/ui/image.h"
 
-#include <vector>
+#include <array>
 
 #include "engine/graphics/draw_list.h"
 #include "engine/scene/registry.h"
@@ -26,7 +26,9 @@ void Image::Draw(DrawList& list, const Rect& rect, const Look& look) const {
 
   const Rect picture = PictureRect(rect);
   const Rect part = FilledPart();
-  if (fillFrom == FillFrom::Radial && fillAmount < 1) {
+  if (!sprite && !fade.empty()) {
+    list.DrawFade(picture, fade, paint);
+  } else if (fillFrom == FillFrom::Radial && fillAmount < 1) {
     DrawRadial(list, picture, paint);
   } else if (IsSliced()) {
     // Shortened, not cut, so that a bar keeps its round end.
@@ -71,12 +73,14 @@ Rect Image::FilledPart() const {
 }
 
 void Image::DrawRadial(DrawList& list, const Rect& rect, const Paint& paint) const {
-  std::vector<Vec2> fan{Vec2(0.5f), EdgePoint(0)};
-  for (const float corner : {0.125f, 0.375f, 0.625f, 0.875f}) {
-    if (corner < fillAmount) fan.push_back(EdgePoint(corner));
+  constexpr std::array kCornerTurns{0.125f, 0.375f, 0.625f, 0.875f};
+  std::array<Vec2, kCornerTurns.size() + 3> fan{Vec2(0.5f), EdgePoint(0)};
+  auto end = fan.begin() + 2;
+  for (const float corner : kCornerTurns) {
+    if (corner < fillAmount) *end++ = EdgePoint(corner);
   }
-  fan.push_back(EdgePoint(fillAmount));
-  list.DrawFan(sprite, rect, fan, paint);
+  *end++ = EdgePoint(fillAmount);
+  list.DrawFan(sprite, rect, {fan.begin(), end}, paint);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/enum.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/graphic.h"
@@ -15,7 +17,7 @@ ENUM(FillFrom, Left, Right, Bottom, Top, Radial);
 // any other keeps its shape inside it unless `stretch` is set.
 class Image final : public Graphic {
  public:
-  FIELDS_EXTENDING(Graphic, sprite, grey, additive, stretch, borderScale, fillFrom, fillAmount)
+  FIELDS_EXTENDING(Graphic, sprite, grey, additive, stretch, borderScale, fillFrom, fillAmount, fade)
 
   void Draw(DrawList& list, const Rect& rect, const Look& look) const override;
 
@@ -39,6 +41,8 @@ class Image final : public Graphic {
   float borderScale = 1;
   FillFrom fillFrom = FillFrom::Left;
   float fillAmount = 1;
+  // Without a picture: how opaque the colour is at even steps from the bottom to the top.
+  std::vector<float> fade;
 };
 
 }  // namespace engine

@@ -9,8 +9,8 @@ namespace engine {
 REGISTER_COMPONENT(Layout);
 
 void Layout::Arrange() {
-  const std::vector<Box*> items = Items();
-  const std::vector<Line> lines = BreakLines(items);
+  GatherItems();
+  BreakLines();
   for (const Line line : lines) HugTexts(line);
 
   Vec2 block{0, lines.empty() ? 0 : -spacing.y};
@@ -33,22 +33,20 @@ void Layout::OnEnable() { PerRun<UiSystem>().layouts.push_back(this); }
 
 void Layout::OnDisable() { std::erase(PerRun<UiSystem>().layouts, this); }
 
-std::vector<Box*> Layout::Items() const {
-  std::vector<Box*> items;
+void Layout::GatherItems() {
+  items.clear();
   for (const Node* child : GetNode().Children()) {
     Box* box = child->IsActiveSelf() && !child->IsDestroyPending() ? child->Get<Box>() : nullptr;
     if (box) items.push_back(box);
   }
-  return items;
 }
 
-std::vector<Layout::Line> Layout::BreakLines(Line items) const {
+void Layout::BreakLines() {
   const std::size_t perLine = flow == Flow::Row ? items.size() : flow == Flow::Grid ? std::max(columns, 1) : 1;
-  std::vector<Line> lines;
+  lines.clear();
   for (std::size_t first = 0; first < items.size(); first += perLine) {
-    lines.push_back(items.subspan(first, std::min(perLine, items.size() - first)));
+    lines.push_back(Line(items).subspan(first, std::min(perLine, items.size() - first)));
   }
-  return lines;
 }
 
 void Layout::HugTexts(Line line) const {

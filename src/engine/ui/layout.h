@@ -27,8 +27,8 @@ class Layout final : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  [[nodiscard]] std::vector<Box*> Items() const;
-  [[nodiscard]] std::vector<Line> BreakLines(Line items) const;
+  void GatherItems();
+  void BreakLines();
   void HugTexts(Line line) const;
   [[nodiscard]] Vec2 Measure(Line line) const;
   void PlaceLine(Line line, Vec2 topLeft, float height) const;
@@ -39,6 +39,10 @@ class Layout final : public Component {
   Spot align;
   // Sizes its own box to hold the children exactly.
   bool fit = false;
+
+  // Good only while it arranges; kept for their memory.
+  std::vector<Box*> items;
+  std::vector<Line> lines;
 };
 
 }  // namespace engine

@@ -98,7 +98,7 @@ void Ui::Draw(DrawList& list, Vec2 pixelSize) {
 void Ui::UpdateLayout() { PerRun<UiSystem>().UpdateLayout(); }
 
 Node* Ui::NodeAt(Vec2 screenPoint) {
-  const std::vector<Canvas*> canvases = PerRun<UiSystem>().SortedCanvases();
+  const std::vector<Canvas*>& canvases = PerRun<UiSystem>().SortedCanvases();
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
     if (Node* hit = Pick((*canvas)->GetNode(), Canvas::FromScreen(screenPoint))) return hit;
   }

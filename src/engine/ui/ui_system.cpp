@@ -29,10 +29,12 @@ void UiSystem::UpdateLayout() {
   scrollViews.ForEach([](ScrollView& view) { view.KeepInBounds(); });
 }
 
-std::vector<Canvas*> UiSystem::SortedCanvases() const {
-  std::vector<Canvas*> sorted = canvases;
-  std::ranges::stable_sort(sorted, {}, &Canvas::sortOrder);
-  return sorted;
+const std::vector<Canvas*>& UiSystem::SortedCanvases() {
+  sortedCanvases.clear();
+  for (Canvas* canvas : canvases) {
+    sortedCanvases.insert(std::ranges::upper_bound(sortedCanvases, canvas->sortOrder, {}, &Canvas::sortOrder), canvas);
+  }
+  return sortedCanvases;
 }
 
 }  // namespace engine

@@ -18,8 +18,8 @@ class UiSystem final : public Owner {
   UiSystem();
 
   void UpdateLayout();
-  // Lowest first; among equals, in the order they were enabled.
-  [[nodiscard]] std::vector<Canvas*> SortedCanvases() const;
+  // Lowest first; among equals, in the order they were enabled. Good until the next call.
+  [[nodiscard]] const std::vector<Canvas*>& SortedCanvases();
 
   std::vector<Canvas*> canvases;
   std::vector<Layout*> layouts;
@@ -28,6 +28,7 @@ class UiSystem final : public Owner {
 
  private:
   Pointer pointer;
+  std::vector<Canvas*> sortedCanvases;
 };
 
 }  // namespace engine

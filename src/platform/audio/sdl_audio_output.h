@@ -14,8 +14,8 @@ struct Mix_Chunk;
 
 namespace platform {
 
-// Plays the WAV files of a folder through SDL2_mixer, each loaded on first use. Without an audio
-// device it stays silent and is otherwise the same.
+// Plays the WAV files of a folder through SDL2_mixer, each loaded on first use; one long clip at a time is streamed
+// instead. Without an audio device it stays silent and is otherwise the same.
 class SdlAudioOutput final : public engine::AudioOutput {
  public:
   explicit SdlAudioOutput(std::filesystem::path soundFolder);
@@ -34,12 +34,20 @@ class SdlAudioOutput final : public engine::AudioOutput {
  private:
   using Chunk = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
 
+  struct Stream;
+
+  // False when the stream is taken or cannot read the file.
+  [[nodiscard]] bool StartStream(engine::VoiceId voice, std::string_view clip, float gain, bool loop);
+  void StartOnChannel(engine::VoiceId voice, std::string_view clip, float gain, bool loop);
+  [[nodiscard]] bool IsStreamed(engine::VoiceId voice) const;
   [[nodiscard]] Mix_Chunk* Load(std::string_view clip);
+  void FreeSilentChunksOverBudget();
   [[nodiscard]] std::optional<int> ChannelOf(engine::VoiceId voice) const;
 
   engine::SoundFolder sounds;
   std::map<std::string, Chunk, std::less<>> chunks;
   std::vector<engine::VoiceId> voiceOfChannel;
+  std::unique_ptr<Stream> stream;
   bool paused = false;
   // Only the audio thread touches it.
   Limiter limiter;

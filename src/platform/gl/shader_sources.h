@@ -81,6 +81,12 @@ void main() {
 #endif
   color *= picture;
 #endif
+#ifdef SOLID
+  color.a = 1.0;
+  const float opacity = 1.0;
+#else
+  float opacity = uOpacity;
+#endif
 
 #if defined(TOON) || defined(HOLOGRAM) || defined(GHOST)
   vec3 normal = normalize(vNormalAndGlow.xyz);
@@ -114,8 +120,8 @@ void main() {
   color.rgb = mix(burn * color.a, color.rgb, smoothstep(0.05, 0.09, left));
 #endif
 
-  color.rgb = mix(color.rgb, uFogColor.rgb * (color.a * uOpacity), clamp(vFog, 0.0, 1.0));
-  outColor = vec4(color.rgb, color.a * uOpacity);
+  color.rgb = mix(color.rgb, uFogColor.rgb * (color.a * opacity), clamp(vFog, 0.0, 1.0));
+  outColor = vec4(color.rgb, color.a * opacity);
 }
 )";
 

@@ -20,9 +20,11 @@ std::string LogOf(GLuint object, auto getLog) {
 }
 
 void AttachShader(GLuint program, GLenum stage, ShaderVariant variant, std::string_view body) {
+  const auto option = [](bool isOn, std::string_view name) { return isOn ? fmt::format("#define {}\n", name) : ""; };
   const std::string source =
-      fmt::format("#version 300 es\nprecision highp float;\n#define {}\n{}{}{}", EnumName(variant.technique),
-                  variant.textured ? "#define TEXTURED\n" : "", variant.dissolving ? "#define DISSOLVING\n" : "", body);
+      fmt::format("#version 300 es\nprecision highp float;\n#define {}\n{}{}{}{}", EnumName(variant.technique),
+                  option(variant.textured, "TEXTURED"), option(variant.dissolving, "DISSOLVING"),
+                  option(variant.solid, "SOLID"), body);
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &text, nullptr);

@@ -22,6 +22,7 @@ struct ShaderVariant {
   Technique technique;
   bool textured = false;
   bool dissolving = false;
+  bool solid = false;
 
   auto operator<=>(const ShaderVariant&) const = default;
 };
@@ -45,7 +46,9 @@ class Program {
   void Set(Uniform uniform, engine::Vec4 value) const { glUniform4fv(At(uniform), 1, &value.x); }
   void Set(Uniform uniform, engine::Color value) const { glUniform4f(At(uniform), value.r, value.g, value.b, value.a); }
   void Set(Uniform uniform, const glm::mat3& value) const { glUniformMatrix3fv(At(uniform), 1, GL_FALSE, &value[0].x); }
-  void Set(Uniform uniform, const engine::Mat4& value) const { glUniformMatrix4fv(At(uniform), 1, GL_FALSE, &value[0].x); }
+  void Set(Uniform uniform, const engine::Mat4& value) const {
+    glUniformMatrix4fv(At(uniform), 1, GL_FALSE, &value[0].x);
+  }
 
  private:
   [[nodiscard]] GLint At(Uniform uniform) const { return locations[engine::ToInt(uniform)]; }

@@ -36,12 +36,18 @@ int SvgWidth(int present, float needed, int native) {
   return static_cast<int>(std::ceil(std::min(width, kWidestSvg)));
 }
 
+// The coarsest mipmap level that is not magnified.
+int LevelFor(int texelsWide, float pixelsWide) {
+  return std::ilogb(std::max(1.0f, static_cast<float>(texelsWide) / std::max(pixelsWide, 1.0f)));
+}
+
 }  // namespace
 
 TextureStore::TextureStore(DrawView drawView) : drawView(std::move(drawView)) {
-  for (const Sampling sampling : {Sampling::Clamped, Sampling::Tiled, Sampling::Field}) {
+  for (const Sampling sampling : {Sampling::Clamped, Sampling::Tiled, Sampling::OneLevel}) {
     const GLuint sampler = samplers[ToInt(sampling)];
-    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, sampling == Sampling::Field ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER,
+                        sampling == Sampling::OneLevel ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, sampling == Sampling::Tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   }
@@ -62,16 +68,23 @@ void TextureStore::Prepare(const Texture& texture, float pixelsWide) {
   if (const auto* compose = std::get_if<Texture::Composer>(&source)) Draw(entry, *compose, texture.Size());
 }
 
-void TextureStore::Bind(int unit, const Texture* texture, Sampling sampling) {
+void TextureStore::Bind(int unit, const Texture* texture, Sampling sampling, float pixelsWide) {
+  Entry& entry = texture ? entries.For(texture->shared_from_this()) : white;
   glActiveTexture(GL_TEXTURE0 + unit);
-  glBindTexture(GL_TEXTURE_2D, texture ? entries.For(texture->shared_from_this()).name : white.name);
+  BindFromLevel(entry, pixelsWide > 0 ? LevelFor(entry.size.width, pixelsWide) : 0);
   glBindSampler(unit, samplers[ToInt(sampling)]);
 }
 
 Bitmap TextureStore::Read(const Texture& texture) {
   Prepare(texture);
-  const Entry& entry = entries.For(texture.shared_from_this());
+  Entry& entry = entries.For(texture.shared_from_this());
+  BindFromLevel(entry, 0);
   return FromGlPixels(ReadTexture(entry.name, entry.size));
+}
+
+void TextureStore::BindFromLevel(Entry& entry, int level) {
+  glBindTexture(GL_TEXTURE_2D, entry.name);
+  if (std::exchange(entry.baseLevel, level) != level) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level);
 }
 
 void TextureStore::Upload(Entry& entry, Bitmap bitmap) {
@@ -79,7 +92,7 @@ void TextureStore::Upload(Entry& entry, Bitmap bitmap) {
   FlipRows(bitmap);
   for (Rgba& pixel : bitmap.pixels) ScaleColor(pixel, pixel.a, 255);
   entry.size = bitmap.size;
-  glBindTexture(GL_TEXTURE_2D, entry.name);
+  BindFromLevel(entry, 0);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry.size.width, entry.size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                bitmap.pixels.data());
   glGenerateMipmap(GL_TEXTURE_2D);
@@ -89,6 +102,7 @@ void TextureStore::Draw(Entry& entry, const Texture::Composer& compose, PixelSiz
   View view;
   compose(view);
   entry.size = size;
+  BindFromLevel(entry, 0);
   drawView(view, RenderTarget(entry.name, size, kViewSamples));
   glBindTexture(GL_TEXTURE_2D, entry.name);
   glGenerateMipmap(GL_TEXTURE_2D);

@@ -11,7 +11,8 @@ namespace platform {
 
 class RenderTarget;
 
-enum class Sampling { Clamped, Tiled, Field };
+// All but `OneLevel` choose a mipmap level for each pixel, which a software renderer pays dearly for.
+enum class Sampling { Clamped, Tiled, OneLevel };
 
 // The GL side of the engine's textures: premultiplied, bottom row first, made when they are needed.
 class TextureStore {
@@ -23,8 +24,9 @@ class TextureStore {
 
   // Brings the texture up to date, and an SVG to `pixelsWide` at least. May change the bound framebuffer.
   void Prepare(const engine::Texture& texture, float pixelsWide = 0);
-  // The texture must be prepared; null binds plain white.
-  void Bind(int unit, const engine::Texture* texture, Sampling sampling);
+  // The texture must be prepared; null binds plain white. With `pixelsWide`, the levels that are finer than that width
+  // needs are left out.
+  void Bind(int unit, const engine::Texture* texture, Sampling sampling, float pixelsWide = 0);
   [[nodiscard]] engine::Bitmap Read(const engine::Texture& texture);
   void DropUnused() { entries.DropUnused(); }
 
@@ -33,8 +35,10 @@ class TextureStore {
     GlTexture name;
     engine::PixelSize size;
     int revision = -1;
+    int baseLevel = 0;
   };
 
+  static void BindFromLevel(Entry& entry, int level);
   static void Upload(Entry& entry, engine::Bitmap bitmap);
   void Draw(Entry& entry, const engine::Texture::Composer& compose, engine::PixelSize size);
 

@@ -52,9 +52,12 @@ void Clip(const std::optional<Rect>& clip) {
   glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
 }
 
-Sampling SamplingOf(Shading shading) {
-  if (shading == Shading::Glyphs) return Sampling::Field;
-  return shading == Shading::TiledPicture ? Sampling::Tiled : Sampling::Clamped;
+// Flat on the screen, one level serves all the pictures of a batch unless they differ much in size.
+Sampling SamplingOf(const DrawList::Batch& batch, bool isOverlay) {
+  constexpr float kSameSize = 1.3f;
+  if (batch.shading == Shading::TiledPicture) return Sampling::Tiled;
+  const bool isEven = isOverlay && batch.leastPixelsWide * kSameSize > batch.pixelsWide;
+  return isEven || batch.shading == Shading::Glyphs ? Sampling::OneLevel : Sampling::Clamped;
 }
 
 }  // namespace
@@ -126,8 +129,8 @@ void ViewPainter::DrawSurface(const View& view, const MeshDraw& draw, const Geom
   constexpr double kTimeWrap = 60;
   const Material& material = draw.material;
   const bool isTextured = material.mainTex && !FlatColorOf(material.mainTex);
-  const Program& program =
-      UseMeshProgram({TechniqueOf(material.shader), isTextured, material.IsDissolving()}, view, draw);
+  const Program& program = UseMeshProgram(
+      {TechniqueOf(material.shader), isTextured, material.IsDissolving(), !material.IsBlended()}, view, draw);
   if (isTextured) {
     const Sampling sampling = material.textureScale.x > 1 ? Sampling::Tiled : Sampling::Clamped;
     textures.Bind(Program::kMainTexUnit, material.mainTex.texture.get(), sampling);
@@ -152,8 +155,7 @@ void ViewPainter::DrawOutline(const View& view, const MeshDraw& draw, const Geom
   constexpr float kHaloWidth = 1.9f;
   constexpr float kHaloSetBack = 0.25f;
   constexpr float kFullyBurning = 0.3f;
-  const Program& program = UseMeshProgram({Technique::OUTLINE, false, draw.material.IsDissolving()}, view, draw);
-  program.Set(Uniform::uOpacity, 1.0f);
+  const Program& program = UseMeshProgram({Technique::OUTLINE, false, draw.material.IsDissolving(), true}, view, draw);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_FRONT);
   // The hull shows through the holes of a dissolve, so it burns too.
@@ -190,6 +192,7 @@ const Program& ViewPainter::UseMeshProgram(ShaderVariant variant, const View& vi
 }
 
 void ViewPainter::DrawBatches(const DrawList& list, const Geometry& geometry, const Mat4& toClip, bool onTop) {
+  const bool isOverlay = &geometry == &overlayGeometry;
   glEnable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
@@ -197,7 +200,10 @@ void ViewPainter::DrawBatches(const DrawList& list, const Geometry& geometry, co
     if (batch.onTop != onTop || batch.indexCount == 0) continue;
     const Technique technique = batch.shading == Shading::Glyphs ? Technique::GLYPHS : Technique::FLAT;
     shaders.Use({technique, batch.texture != nullptr}).Set(Uniform::uToClip, toClip);
-    if (batch.texture) textures.Bind(Program::kMainTexUnit, batch.texture, SamplingOf(batch.shading));
+    if (batch.texture) {
+      textures.Bind(Program::kMainTexUnit, batch.texture, SamplingOf(batch, isOverlay),
+                    isOverlay ? batch.pixelsWide : 0);
+    }
     Clip(batch.clip);
     geometry.Draw(batch.firstIndex, batch.indexCount);
   }

@@ -69,5 +69,25 @@ TEST_F(SdlAudioOutputTest, EachVoiceHasAChannelThatAStaleIdCannotReach) {
   EXPECT_EQ(Mix_Paused(-1), 0);
 }
 
+TEST_F(SdlAudioOutputTest, OneLongClipIsStreamedAndASecondStillPlays) {
+  UseDriver("dummy");
+  testing_support::WriteWav(folder.path / "tune.wav", 22050, 20 * 22050, /*withOddChunk=*/false);
+  SdlAudioOutput output(folder.path);
+  output.SetPaused(true);
+  output.Start(VoiceId{1}, "tune", 1, true);
+  output.SetGain(VoiceId{1}, 0.5f);
+  EXPECT_TRUE(Mix_PausedMusic());
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+
+  output.SetPaused(false);
+  output.Start(VoiceId{2}, "tune", 1, true);
+  output.Start(VoiceId{3}, "hum", 1, true);
+  EXPECT_FALSE(Mix_PausedMusic());
+  EXPECT_EQ(Mix_Playing(-1), 2) << "going over the budget cuts no sound off";
+
+  output.Stop(VoiceId{1});
+  EXPECT_FALSE(Mix_PlayingMusic());
+}
+
 }  // namespace
 }  // namespace platform
