@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/scene/prefab.h"
 #include "game/combat/checks/class_skills.h"
 #include "game/combat/checks/duel_checks.h"
 #include "game/combat/checks/graph_probe.h"
@@ -57,7 +58,8 @@ class ClassRules {
     for (int i = 0; i < std::ssize(finishers); ++i) CheckFinisher(finishers[i], i + 1);
 
     field = "comboDataItems";
-    for (const SkillUse& use : SkillsOf(type)) Require(usedSkills.contains(use.skill), "nothing uses " + EnumName(use.skill));
+    for (const SkillUse& use : SkillsOf(type))
+      Require(usedSkills.contains(use.skill), "nothing uses " + EnumName(use.skill));
   }
 
  private:
@@ -66,7 +68,9 @@ class ClassRules {
   }
 
   void CheckOrder(std::span<const ComboDataItem> combos, std::span<const ComboDataItem> finishers) {
-    if (!Require(!combos.empty() && combos.front().unlocked && !finishers.empty(), "needs an unlocked first combo, and finishers")) return;
+    if (!Require(!combos.empty() && combos.front().unlocked && !finishers.empty(),
+                 "needs an unlocked first combo, and finishers"))
+      return;
     Require(std::ranges::all_of(finishers, &ComboDataItem::isFatalityHit), "the finishers come last");
     // The shop numbers all finishers, and a match only those that the player has.
     Require(std::ranges::all_of(finishers.first(finishers.size() - 1), &ComboDataItem::unlocked),
@@ -109,7 +113,8 @@ class ClassRules {
       untilRelease += next->Seconds();
       next = probe.After(*next);
     }
-    Require(next && !next->clip && probe.After(*next) == &probe.Idle(), "must reach idle through a state without a clip");
+    Require(next && !next->clip && probe.After(*next) == &probe.Idle(),
+            "must reach idle through a state without a clip");
 
     const float flight = last.attackSkil == AttackSkill::Range_Rain_Arrow ? kRainSeconds : 0;
     const AnimatorState* reaction = probe.Reaction(ToInt(last.hitType) + 1);
@@ -119,7 +124,8 @@ class ClassRules {
 
   void CheckFinisher(const ComboDataItem& finisher, int number) {
     field = finisher.id;
-    const AnimatorState* state = probe.After(probe.Idle(), {{"Attack", 1}, {"Equipment", ToInt(type)}, {"FinishHit", number}});
+    const AnimatorState* state =
+        probe.After(probe.Idle(), {{"Attack", 1}, {"Equipment", ToInt(type)}, {"FinishHit", number}});
     int finalStates = 0;
     for (int length = 0; state && state != &probe.Idle() && length < kMaxFinisherLength; ++length) {
       if (Has<StepState>(state)) {
@@ -141,7 +147,8 @@ class ClassRules {
     Require(finish.timeSlowmotion > 0 && finish.timeSlowmotion <= steps.back().timeHit,
             "the slow motion must begin by the last hit mark");
     if (Uses(steps, AttackSkill::Melee_Grab)) {
-      Require(Uses(steps, AttackSkill::Melee_Grab_END) && !finisher.canUseForBoss, "a grab needs its slam, and is not for bosses");
+      Require(Uses(steps, AttackSkill::Melee_Grab_END) && !finisher.canUseForBoss,
+              "a grab needs its slam, and is not for bosses");
     }
   }
 
@@ -155,23 +162,27 @@ class ClassRules {
     if (type == EquipmentType::Sword_And_Shield && Uses(steps, AttackSkill::Melee_Slash)) {
       Require(behaviour.effectExacly.PoseOf(0) != nullptr, "a sword's slash needs a pose");
     }
-    if (type == EquipmentType::Bow && IsRanged(steps.front())) Require(Has<ChargeState>(&state), "a shot needs a ChargeState");
+    if (type == EquipmentType::Bow && IsRanged(steps.front()))
+      Require(Has<ChargeState>(&state), "a shot needs a ChargeState");
   }
 
   void CheckStep(const AttackInfoData& step, SkillUse::Where forbidden) {
     const bool isKick = step.attackPos == AttackPos::LeftLeg || step.attackPos == AttackPos::RightLeg;
     const std::vector<SkillUse> skills = SkillsOf(isKick ? EquipmentType::NON_WEAPON : type);
     const auto use = std::ranges::find(skills, step.attackSkil, &SkillUse::skill);
-    if (!Require(use != skills.end() && use->where != forbidden, EnumName(step.attackSkil) + " cannot be used here")) return;
+    if (!Require(use != skills.end() && use->where != forbidden, EnumName(step.attackSkil) + " cannot be used here"))
+      return;
     if (!isKick) usedSkills.insert(step.attackSkil);
     if (!IsRanged(step)) return;
-    Require(use->delivers && step.timeHit <= step.timeAttack, "a ranged step is queued first, for a skill that delivers it");
+    Require(use->delivers && step.timeHit <= step.timeAttack,
+            "a ranged step is queued first, for a skill that delivers it");
     Require(step.attackPos == AttackPos::MainWeapon || HasSubWeapon(), "no model is there to fire a ranged step");
   }
 
   [[nodiscard]] bool HasSubWeapon() const {
     const WeaponData* weapon = WeaponSkinConfig::Instance()->GetWeaponData(type);
-    return weapon && std::ranges::all_of(weapon->weapons, [](const EquipmentData& variant) { return bool(variant.subWeapon); });
+    return weapon &&
+           std::ranges::all_of(weapon->weapons, [](const EquipmentData& variant) { return bool(variant.subWeapon); });
   }
 
   ContentProblems& problems;
@@ -190,5 +201,16 @@ void CheckCombos(ContentProblems& problems) {
 }
 
 CONTENT_CHECK(CombosLandTheHitsTheyCount) { CheckCombos(problems); }
+
+// A portrait's model is otherwise read only when it is first drawn, and these lie outside the prefabs' folder.
+CONTENT_CHECK(ComboIconsCanBeBuilt) {
+  for (const Shared<ComboItem>& page : ShopConfig::Instance()->comboDatas) {
+    for (const ComboDataItem& item : page->comboDataItems) {
+      std::string member = item.id;
+      std::ranges::replace(member, '.', '/');
+      (void)Prefab("combos/_icons#" + member).Template();
+    }
+  }
+}
 
 }  // namespace game
