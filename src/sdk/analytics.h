@@ -37,7 +37,7 @@ class EngineAnalytics {
   };
   struct StoreReceipt {
     std::string productId;
-    double price = 0;
+    float price = 0;
     std::string currency, receipt, signature;
   };
 

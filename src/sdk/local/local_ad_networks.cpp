@@ -66,7 +66,11 @@ void LocalPrimaryAdNetwork::LoadInterstitial() {
   Record("load interstitial");
   Later([this] {
     isInterstitialLoaded = HasAds();
-    isInterstitialLoaded ? interstitial.ready() : interstitial.loadFailed();
+    if (isInterstitialLoaded) {
+      interstitial.ready();
+    } else {
+      interstitial.loadFailed();
+    }
   });
 }
 
@@ -120,8 +124,11 @@ void LocalPrimaryAdNetwork::HideBanner() {
 }
 
 void LocalPrimaryAdNetwork::RefreshBanner() {
-  const bool isVisible = isBannerLoaded && isBannerWanted;
-  isVisible ? bannerSlot.Show() : bannerSlot.Hide();
+  if (isBannerLoaded && isBannerWanted) {
+    bannerSlot.Show();
+  } else {
+    bannerSlot.Hide();
+  }
 }
 
 void LocalSecondaryAdNetwork::Initialize(std::string_view /*sdkKey*/, Callback<> onInitialized) {
@@ -133,7 +140,11 @@ void LocalSecondaryAdNetwork::Load(Format format, std::string_view adUnit) {
   Record("load {} {}", EnumName(format), adUnit);
   Later([&state = formats[format], unit = std::string(adUnit)] {
     state.loadedUnit = AdsCanLoad() ? std::optional(unit) : std::nullopt;
-    state.loadedUnit ? state.reports.loaded() : state.reports.loadFailed(kNoFillCode);
+    if (state.loadedUnit) {
+      state.reports.loaded();
+    } else {
+      state.reports.loadFailed(kNoFillCode);
+    }
   });
 }
 
@@ -171,7 +182,11 @@ void LocalNativeAdNetwork::Load(std::string_view adUnit, Callback<std::shared_pt
                                 Callback<const std::string&> onFailed) {
   Record("load {}", adUnit);
   Later([onLoaded = std::move(onLoaded), onFailed = std::move(onFailed)] {
-    AdsCanLoad() ? onLoaded(std::make_shared<LocalNativeAd>(LocalSettings::NextHouseAd())) : onFailed("no fill");
+    if (AdsCanLoad()) {
+      onLoaded(std::make_shared<LocalNativeAd>(LocalSettings::NextHouseAd()));
+    } else {
+      onFailed("no fill");
+    }
   });
 }
 

@@ -154,6 +154,24 @@ TEST_F(Saves, UnreadableFilesAreAllKeptAndTheGameStartsAnew) {
   EXPECT_THAT(onDisk, testing::IsSupersetOf(files));
 }
 
+TEST_F(Saves, ALostInventoryGetsBackWhatThePlayersRecordShows) {
+  Player().EquipWeapon(Variant(EquipmentType::Bow, 2));
+  Player().currentSkinCharacter = ToInt(SkinName::THOR);
+  Player().Save();
+  Restart();
+  EXPECT_EQ(Player().GetNextSkinChange(), SkinName::SPIDER);
+  EXPECT_FALSE(UserInventory::Ins()->IsOwnedAssets(Variant(EquipmentType::Bow, 0).id)) << "an intact one is left alone";
+
+  Restart();
+  std::ofstream(FileOf("UserInventory")) << "garbled";
+  EXPECT_EQ(Player().GetNextWeaponChange(), &Variant(EquipmentType::Sword_And_Shield, 0));
+  EXPECT_EQ(Player().GetNextSkinChange(), SkinName::SPIDER);
+  for (const std::string& id : {Variant(EquipmentType::Bow, 0).id, Variant(EquipmentType::Bow, 2).id,
+                                GameLevelConfig::Instance()->FindSkin(SkinName::THOR)->id}) {
+    EXPECT_TRUE(UserInventory::Ins()->IsOwnedAssets(id)) << id;
+  }
+}
+
 TEST_F(Saves, AFailedWriteIsLoggedAndKeepsTheOldFile) {
   struct FullDisk : WriteFaults {
     bool Fails(WriteStep step) override { return step == WriteStep::Write; }
@@ -331,6 +349,19 @@ TEST_F(Saves, SkinsGoRoundAndAnOfferAvoidsTheLastOne) {
   EXPECT_EQ(Player().GetNextSkinNameCharacter(), SkinName::THOR);
   Own(SkinName::THOR);
   EXPECT_EQ(Player().GetNextSkinNameCharacter(), SkinName::MAX_SKIN_PLAYER);
+}
+
+TEST_F(Saves, TheRandomChoicesPreferAHigherSkinAndAnIncompleteClass) {
+  Own(SkinName::LOKI);
+  Own(SkinName::DRAX);
+  Player().currentSkinCharacter = ToInt(SkinName::LOKI);
+  Player().maxUnlockedEquipment = {{"Bow", 1}, {"Gun", WeaponSkinConfig::Instance()->CountWeaponOfType("Gun")}};
+  for (int draw = 0; draw < 20; ++draw) {
+    EXPECT_EQ(Player().GetRandomNextSkin(), SkinName::DRAX);
+    EquipmentType type{};
+    EXPECT_EQ(Player().RandomEquipmentUnlockedTemp(type), 1);
+    EXPECT_EQ(type, EquipmentType::Bow);
+  }
 }
 
 class Achievements : public Saves {

@@ -6,6 +6,8 @@
 #include "game/data/settings/global_setting.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/analytics/tracking_manager.h"
+#include "game/services/attribution/adjust_tracking.h"
+#include "game/services/backend/firebase_manager.h"
 #include "game/services/backend/remote_config_manager.h"
 #include "game/services/connectivity/game_rating.h"
 #include "game/services/connectivity/internet_conntection_watcher.h"
@@ -111,6 +113,38 @@ TEST_F(Services, ReportsReachTheirTrackersWithExactNamesAndParameters) {
                           "backend: event rewarded_shown ad_sdk=IRONSRC placement= ad_item=",
                           "engine analytics: ad Start rewarded=true network=Own placement="));
   EXPECT_THAT(CallsDuring(GameRating::Show), ElementsAre("web: open market://details?id=org.example.matchstick"));
+}
+
+TEST_F(Services, LevelMatchAndPurchaseReportsKeepTheirNamesAndParameters) {
+  Launch();
+  EXPECT_THAT(CallsDuring([] { Tracking().sendTrackingLevelComplete(4, "cave"); }),
+              ElementsAre("game analytics: progression Start 4!Level!Complete",
+                          "social: event fb_mobile_level_achieved fb_level=4 fb_content_id=cave",
+                          "backend: event level_up character=main level=4", "engine analytics: level Complete 4"));
+  EXPECT_THAT(CallsDuring([] { Tracking().sendTrackingMatchStatus(2, "Lost"); }),
+              ElementsAre("game analytics: progression Start 2!Battle!Lost",
+                          "social: event fb_mobile_level_achieved fb_level=2",
+                          "backend: event level_end character=main level=2"));
+  EXPECT_THAT(CallsDuring([] { Tracking().sendTrackingCurrencySpent("Cash", 2.5f, "Skin", "Red", 3, "Shop"); }),
+              ElementsAre("game analytics: progression Start 3!Sink!Skin!Red!Cash!2.5",
+                          "social: event Currency Spent name=(singleton) TrackingManager value=2.5",
+                          "backend: event currency_spend value=2.5 currency_name=Cash",
+                          "engine analytics: item Spent context=shop_3 amount=2.5 id=red type=skin level=3"));
+  EXPECT_THAT(CallsDuring([] { Tracking().sendTrackingAdImpression("sdk", "m", "s", "t", "c", "USD", "1"); }),
+              ElementsAre("game analytics: progression Start 0!AdImp!m!s!t!c!USD!1",
+                          "backend: event sdk_ad_impression medium=m source=s content_type=t content=c currency=USD "
+                          "value=1"));
+  EXPECT_THAT(CallsDuring([] { Tracking().sendTrackingPurchased("gems", 0.99f, "USD", "receipt", "signature"); }),
+              ElementsAre("engine analytics: transaction gems 0.99 USD"));
+}
+
+TEST_F(Services, MessagesAndAttributionReportsLogOnlyTheFieldsThatTheyHave) {
+  FirebaseManager::Ins()->OnMessageReceived({.from = "news", .data = {{"gift", "3"}}});
+  AdjustTracking::EventFailureCallback({.eventToken = "abc"});
+  AdjustTracking::DeferredDeeplinkCallback({});
+  EXPECT_THAT(
+      log, ElementsAre("Received a new message", "from: news", "data:", "  gift: 3", "Event tracking failed!",
+                       "EventToken: abc", "WillRetry: False", "Deferred deeplink reported!", "Deeplink URL is null!"));
 }
 
 TEST_F(Services, EarlyEventsWaitForTheirTrackerAndAStrangerDoesNotBlockThem) {

@@ -17,6 +17,10 @@ constexpr int kMaxCount = 1'000'000;
 
 bool IsOwned(const BaseConfig& asset) { return UserInventory::Ins()->IsOwnedAssets(asset.id); }
 
+const EquipmentData& FirstVariant(EquipmentType type) {
+  return *WeaponSkinConfig::Instance()->GetEquipmentData(type, 0);
+}
+
 const std::vector<CharacterSkinConfig>& Skins() { return GameLevelConfig::Instance()->characterSkinConfigs; }
 
 std::vector<const CharacterSkinConfig*> UnownedSkins() {
@@ -61,14 +65,32 @@ void PlayerSaveData::OnInit() {
 
 void PlayerSaveData::InitWeaponSaveData() {
   currentEquipment = kStartingClass;
-  currentEquipmentDataID = WeaponSkinConfig::Instance()->GetEquipmentData(kStartingClass, 0)->id;
+  currentEquipmentDataID = FirstVariant(kStartingClass).id;
   currentUnlockWeaponClass.push_back(kStartingClass);
   lastEquipedIdOfWeaponClass.push_back(currentEquipmentDataID);
   UserInventory::Ins()->AddAssets(currentEquipmentDataID);
 }
 
-// Only an edited file has counts beyond these, and the game would overflow as it counted on from them.
 void PlayerSaveData::OnLoad() {
+  ConfineCounts();
+  RestoreLostInventory();
+}
+
+// An inventory without the starting weapon has been started anew. It gets back what this record shows to have been won,
+// or the player could neither change back to the weapon in hand nor win its class again.
+void PlayerSaveData::RestoreLostInventory() const {
+  if (IsOwned(FirstVariant(kStartingClass))) return;
+  UserInventory& inventory = *UserInventory::Ins();
+  inventory.AddAssets(FirstVariant(kStartingClass).id);
+  for (const EquipmentType type : currentUnlockWeaponClass) inventory.AddAssets(FirstVariant(type).id);
+  for (const std::string& variantId : lastEquipedIdOfWeaponClass) inventory.AddAssets(variantId);
+  for (const SkinName name : {kStartingSkin, static_cast<SkinName>(currentSkinCharacter)}) {
+    if (const CharacterSkinConfig* skin = GameLevelConfig::Instance()->FindSkin(name)) inventory.AddAssets(skin->id);
+  }
+}
+
+// Only an edited file has counts beyond these, and the game would overflow as it counted on from them.
+void PlayerSaveData::ConfineCounts() {
   const auto confine = [](int& count) { count = std::clamp(count, 0, kMaxCount); };
   for (int* count : {&currentLevel,
                      &currentLevelEnemy,

@@ -31,7 +31,7 @@ class PlayerSaveData : public SavedRecord<PlayerSaveData> {
   [[nodiscard]] const EquipmentData* RandomEquipmentUnlocked() const;
   // The variant last used in the next owned class, going round; null when no other class is owned.
   [[nodiscard]] const EquipmentData* GetNextWeaponChange() const;
-  // Null for a class that is still locked.
+  // The first variant for a class that is still locked; null when the one remembered has left the catalogue.
   [[nodiscard]] const EquipmentData* LastUsedVariant(const WeaponData& record) const;
   // A random class that is still locked, or MAX_WEAPON.
   [[nodiscard]] EquipmentType GetNewEquipmentTypeUnlock(bool& isCanUnlocked) const;
@@ -128,6 +128,8 @@ class PlayerSaveData : public SavedRecord<PlayerSaveData> {
   void OnWillSave() override;
 
   void InitWeaponSaveData();
+  void ConfineCounts();
+  void RestoreLostInventory() const;
   [[nodiscard]] int* BoostStock(RewardedType rewardType);
   [[nodiscard]] std::optional<std::size_t> UnlockedPosition(EquipmentType equipmentType) const;
   [[nodiscard]] SkinName OwnedSkinFrom(std::size_t position) const;

@@ -25,7 +25,11 @@ struct Codec<std::unique_ptr<game::Currency>> {
   }
   static void Write(const Entry& entry, Writer out) {
     const auto* big = dynamic_cast<const game::BigCurrency*>(entry.get());
-    big ? WriteValue(*big, out) : WriteValue(*entry, out);
+    if (big) {
+      WriteValue(*big, out);
+    } else {
+      WriteValue(*entry, out);
+    }
   }
   static void Copy(Entry& /*to*/, const Entry& /*from*/, const Remap& /*remap*/) { Fatal("a balance is never copied"); }
 };

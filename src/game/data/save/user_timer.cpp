@@ -23,7 +23,11 @@ void Timer::Start(float duration) {
   const std::int64_t length = static_cast<std::int64_t>(duration) * TimeSpan::kTicksPerSecond;
   endTime = (config->expandable ? std::max(endTime, now) : now) + length;
   const bool wasStarted = std::exchange(started, true);
-  wasStarted ? OnExpand() : OnStart();
+  if (wasStarted) {
+    OnExpand();
+  } else {
+    OnStart();
+  }
 }
 
 void Timer::Stop() {

@@ -13,17 +13,12 @@ constexpr float kBodyReachTolerance = 0.01f;
 // A rolling node travels along its x axis.
 constexpr float kRollHeadingOffset = 90;
 
-template <class T>
-T& GetOrAdd(Node& node) {
-  T* component = node.Get<T>();
-  return component ? *component : node.Add<T>();
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(MovablePathHandler, ACTION(Stop));
 
 void MovablePathHandler::MoveWithPath(const MovablePath& newPath, Callback<> onEndPath, Callback<> onEndNode) {
+  AddHeadingController();
   rigidBody = GetNode().Get<RigidBody>();
   OnEndPath = std::move(onEndPath);
   OnEndNode = std::move(onEndNode);
@@ -42,7 +37,7 @@ void MovablePathHandler::MoveWithPath(const MovablePath& newPath, Callback<> onE
 void MovablePathHandler::Stop() {
   moving = false;
   StandStill();
-  if (auto* rolling = GetNode().Get<RollingController>()) rolling->SetEnabled(false);
+  if (auto* rolling = RollingController()) rolling->SetEnabled(false);
 }
 
 void MovablePathHandler::MoveTo(Vec3 position, Callback<> cb) {
@@ -77,16 +72,24 @@ void MovablePathHandler::ChooseNextTarget() {
   FaceTarget();
 }
 
+RollingController* MovablePathHandler::RollingController() const { return GetNode().Get<game::RollingController>(); }
+
+RotateController* MovablePathHandler::RotateController() const { return GetNode().Get<game::RotateController>(); }
+
+void MovablePathHandler::AddHeadingController() {
+  if (rollable && !RollingController()) GetNode().Add<game::RollingController>();
+  if (!rollable && rotable && !RotateController()) GetNode().Add<game::RotateController>();
+}
+
 void MovablePathHandler::FaceTarget() {
   const float heading = HeadingOf(target->GetPosition() + kUp * OffsetY - GetNode().Position());
-  if (rollable) {
-    auto& rolling = GetOrAdd<RollingController>(GetNode());
-    rolling.SetEnabled(true);
-    rolling.Inversing = path.Inversing;
-    rolling.SetSpeed(speed);
-    rolling.desiredRot = heading + kRollHeadingOffset;
-  } else if (rotable) {
-    GetOrAdd<RotateController>(GetNode()).desiredRot = heading;
+  if (auto* rolling = RollingController(); rollable && rolling) {
+    rolling->SetEnabled(true);
+    rolling->Inversing = path.Inversing;
+    rolling->SetSpeed(speed);
+    rolling->desiredRot = heading + kRollHeadingOffset;
+  } else if (auto* rotating = RotateController(); rotable && rotating) {
+    rotating->desiredRot = heading;
   }
 }
 

@@ -8,6 +8,9 @@ class RigidBody;
 
 namespace game {
 
+class RollingController;
+class RotateController;
+
 // Moves its node from point to point at a constant speed, through its rigid body if it has one, and turns or rolls it
 // towards each next point.
 class MovablePathHandler : public Component {
@@ -26,6 +29,11 @@ class MovablePathHandler : public Component {
   [[nodiscard]] bool Moving() const { return moving; }
   // Null while it stands still.
   [[nodiscard]] Point* Target() const { return target; }
+  // The follower's own copy.
+  [[nodiscard]] MovablePath& Path() { return path; }
+  // Those of its node, or null.
+  [[nodiscard]] game::RollingController* RollingController() const;
+  [[nodiscard]] game::RotateController* RotateController() const;
 
   float speed = 6;
   bool rollable = false;
@@ -44,6 +52,7 @@ class MovablePathHandler : public Component {
   // True when this step reaches the target.
   bool StepTowardsTarget();
   void ChooseNextTarget();
+  void AddHeadingController();
   void FaceTarget();
   void StandStill();
   // False when the callback has stopped this travel or begun another.

@@ -28,7 +28,11 @@ void AdsAdmobNative::LoadAndShowNativeAds(const Callback<bool>& callback) {
   }
   const auto receive = [this, callback](bool isLoaded, std::shared_ptr<sdk::NativeAd> ad) {
     Log::Info("KIVO - AdsAdmobNative LoadAndShowNativeAds isLoaded={}", BoolText(isLoaded));
-    isLoaded ? ShowNativeAds(std::move(ad)) : HideNativeAds();
+    if (isLoaded) {
+      ShowNativeAds(std::move(ad));
+    } else {
+      HideNativeAds();
+    }
     callback(isLoaded);
   };
   AdsManager::Ins()->ShowNativeAds({this, receive});

@@ -4,6 +4,10 @@
 #include "game/prelude.h"
 #include "game/services/ads/ads_config.h"
 
+namespace sdk {
+class NativeAd;
+}
+
 namespace game {
 
 // The network's side of a display object: its priority, and its penalty for having shown an ad lately.
@@ -48,6 +52,8 @@ class AdsDisplayObj {
   std::function<bool()> OnCheckLoaded;
   Callback<> ShowAds;
   Callback<> HideAds;
+  // Receives the native ad of the next show.
+  Callback<bool /*isLoaded*/, std::shared_ptr<sdk::NativeAd>> ShowAdsCallback;
 
  private:
   std::vector<AdTypeConfig> adsPlacementList;

@@ -61,7 +61,8 @@ bool AdsManager::IsAvailable(AdsType type, std::string_view caller, std::string_
   for (FullScreenAdapter* adapter : std::initializer_list<FullScreenAdapter*>{primary.get(), secondary.get()}) {
     if (!adapter) continue;
     const bool isReady = adapter->IsReady(type);
-    Log::Info("KIVO - {} {}_{}_OBJ {}", caller, EnumName(adapter->Display(type).Network()), kindName, BoolText(isReady));
+    Log::Info("KIVO - {} {}_{}_OBJ {}", caller, EnumName(adapter->Display(type).Network()), kindName,
+              BoolText(isReady));
     hasAds = hasAds || isReady;
   }
   Log::Info("KIVO - {} hasAds {}", caller, BoolText(hasAds));
@@ -75,7 +76,11 @@ AdsDisplayObj& AdsManager::ChooseDisplay(AdsType type) const {
 void AdsManager::ShowVideoAdsDoneCallback(bool isSuccess, AdError error, bool isInter) {
   Log::Info("KIVO - SHOW VIDEO DONE RESET TIMESCALE {}|{}", BoolText(isSuccess), EnumName(error));
   freeze.Release(isInter ? AdsType::INTER : AdsType::REWARDED);
-  isInter ? CompleteInterstitial(isSuccess, error) : CompleteRewarded(isSuccess, error);
+  if (isInter) {
+    CompleteInterstitial(isSuccess, error);
+  } else {
+    CompleteRewarded(isSuccess, error);
+  }
 }
 
 void AdsManager::ShowRewardedAds(RewardCallback cb) {
@@ -211,7 +216,11 @@ void AdsManager::ShowCurrentBanner() {
     return;
   }
   Log::Info("KIVO - ShowBanner_Internal {}", currentBannerAds->ToString());
-  previousBannerAds ? ReplaceBanner(*previousBannerAds, *currentBannerAds) : currentBannerAds->ShowAds();
+  if (previousBannerAds) {
+    ReplaceBanner(*previousBannerAds, *currentBannerAds);
+  } else {
+    currentBannerAds->ShowAds();
+  }
   Tracking().sendTrackingAdsBanner();
   isShowingBannerAds = true;
 }
@@ -243,8 +252,10 @@ void AdsManager::ShowNativeAds(const NativeAdCallback& cb) {
     Log::Info("KIVO - SHOW NATIVE AD START TEST ");
     cb(true, nullptr);
   } else if (native) {
-    Log::Info("KIVO - SHOW NATIVE AD START {}", native->Display().ToString());
-    native->Show(cb);
+    AdsDisplayObj& display = native->Display();
+    Log::Info("KIVO - SHOW NATIVE AD START {}", display.ToString());
+    display.ShowAdsCallback = cb;
+    display.ShowAds();
   } else {
     Log::Info("KIVO - SHOW NATIVE AD START NULL");
     cb(false, nullptr);

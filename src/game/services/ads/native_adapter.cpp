@@ -9,16 +9,17 @@ constexpr int kRetryDelay = 1;
 
 NativeAdapter::NativeAdapter(AdsManager& manager) : AdAdapter(manager, AdsNetwork::ADMOB) {
   service.Initialize(settings.sdkKey);
+  display.ShowAds = {this, &NativeAdapter::Show};
   Registry().AddAdsDisplayObj(AdsType::NATIVE, display);
   LoadNativeAd();
   AdsManager::CallJavaFunc("InitAds",
                            {fmt::format("{}|{}|none|none|none", settings.sdkKey, display.Placement().placement)});
 }
 
-void NativeAdapter::Show(const AdsManager::NativeAdCallback& receiver) {
+void NativeAdapter::Show() {
   BeginShow(display, "KIVO - SHOW NATIVE AD ADMOB");
   if (unifiedNativeAd && unifiedNativeAd->IsDestroyed()) unifiedNativeAd = nullptr;
-  receiver(true, unifiedNativeAd);
+  display.ShowAdsCallback(true, unifiedNativeAd);
   display.isLoaded = false;
   LoadNativeAd();
 }

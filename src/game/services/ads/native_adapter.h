@@ -10,11 +10,11 @@ class NativeAdapter final : public AdAdapter {
  public:
   explicit NativeAdapter(AdsManager& manager);
 
-  [[nodiscard]] const AdsDisplayObj& Display() const { return display; }
-  // Hands out the same ad again until a newer one has loaded, unless it has been destroyed.
-  void Show(const AdsManager::NativeAdCallback& receiver);
+  [[nodiscard]] AdsDisplayObj& Display() { return display; }
 
  private:
+  // Hands out the same ad again until a newer one has loaded, unless it has been destroyed.
+  void Show();
   void LoadNativeAd();
   void OnLoaded(std::shared_ptr<sdk::NativeAd> ad);
   void OnFailed(const std::string& message);

@@ -168,10 +168,16 @@ void PrimaryAdapter::OnBannerFailed() {
 }
 
 bool PrimaryAdapter::CheckShowBanner() {
-  if (FullScreenAdapter::CheckShowBanner("KIVO - SHOW BANNER AD IRONSRC CHECK SHOW NO MORE SHOWING IRONSRC"))
-    return true;
+  const bool isShowing =
+      FullScreenAdapter::CheckShowBanner("KIVO - SHOW BANNER AD IRONSRC CHECK SHOW NO MORE SHOWING IRONSRC");
+  if (!isShowing) StopBannerRetry();
+  return isShowing;
+}
+
+void PrimaryAdapter::StopBannerRetry() {
+  if (!bannerRetry.IsRunning()) return;
+  Log::Info("KIVO - SHOW BANNER AD IRONSRC STOP RELOAD");
   bannerRetry.Stop();
-  return false;
 }
 
 Routine PrimaryAdapter::RetryLoadBanner(float waitTime) {
@@ -183,6 +189,7 @@ Routine PrimaryAdapter::RetryLoadBanner(float waitTime) {
     Log::Info("KIVO - SHOW BANNER AD IRONSRC RELOAD FAILED TOO MUCH");
     ForceChangeBanner();
     banner.RecordForceChangeNetwork();
+    StopBannerRetry();
   } else {
     banner.RecordReloadFailed();
     service.LoadBanner(BannerPosition());

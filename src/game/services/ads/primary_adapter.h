@@ -42,6 +42,7 @@ class PrimaryAdapter final : public FullScreenAdapter {
   // Also ends the retries of a banner that is given up.
   bool CheckShowBanner();
   Routine RetryLoadBanner(float waitTime);
+  void StopBannerRetry();
 
   sdk::PrimaryAdNetwork& service = Service<sdk::PrimaryAdNetwork>();
   RoutineHandle interstitialLoad;

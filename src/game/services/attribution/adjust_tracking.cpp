@@ -49,7 +49,9 @@ void AdjustTracking::InitSDK() {
   Service<sdk::Attribution>().Launch(std::move(config));
 }
 
-void AdjustTracking::UninstallListener(std::string_view token) const { Service<sdk::Attribution>().SetPushToken(token); }
+void AdjustTracking::UninstallListener(std::string_view token) const {
+  Service<sdk::Attribution>().SetPushToken(token);
+}
 
 void AdjustTracking::AttributionChangedCallback(const sdk::Attribution::Source& source) {
   Log::Info("Attribution changed!");
@@ -67,13 +69,19 @@ void AdjustTracking::EventSuccessCallback(const Answer& answer) { LogAnswer("Eve
 
 void AdjustTracking::EventFailureCallback(const Answer& answer) { LogFailure("Event tracking failed!", answer); }
 
-void AdjustTracking::SessionSuccessCallback(const Answer& answer) { LogAnswer("Session tracked successfully!", answer); }
+void AdjustTracking::SessionSuccessCallback(const Answer& answer) {
+  LogAnswer("Session tracked successfully!", answer);
+}
 
 void AdjustTracking::SessionFailureCallback(const Answer& answer) { LogFailure("Session tracking failed!", answer); }
 
 void AdjustTracking::DeferredDeeplinkCallback(const Field& url) {
   Log::Info("Deferred deeplink reported!");
-  url ? LogField("Deeplink URL", url) : Log::Info("Deeplink URL is null!");
+  if (url) {
+    LogField("Deeplink URL", url);
+  } else {
+    Log::Info("Deeplink URL is null!");
+  }
 }
 
 }  // namespace game

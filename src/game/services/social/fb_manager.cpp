@@ -70,7 +70,11 @@ void FBManager::LogAppEvent(const std::string& eventName, int value) {
 void FBManager::SendOrQueue(const std::string& eventName, std::optional<float> value,
                             const sdk::EventParameters& parameters) {
   const Callback<> send{this, [=] { Social().LogAppEvent(eventName, value, parameters); }};
-  Social().IsInitialized() ? send() : AddScheduledTracking(send);
+  if (Social().IsInitialized()) {
+    send();
+  } else {
+    AddScheduledTracking(send);
+  }
 }
 
 void FBManager::Login() { Social().LogIn({"public_profile", "email"}, {this, &FBManager::AuthCallback}); }
