@@ -9,6 +9,8 @@
 namespace game {
 namespace {
 
+constexpr int kLossRewardDivisor = 3;
+
 std::int64_t CutToRound(float amount) {
   const auto whole = static_cast<std::int64_t>(amount);
   return whole - whole % (whole >= 100 ? 100 : 10);
@@ -30,6 +32,12 @@ std::int64_t CashPrizeRange::Roll() const {
 
 std::int64_t CashPrizeRange::Top() const {
   return CutToRound(static_cast<float>(std::max(halfPowerPrice, halfHPPrice)));
+}
+
+std::int64_t LevelReward(bool isPlayerWin) {
+  const std::int64_t level = PlayerSaveData::Ins()->currentLevel;
+  const std::int64_t perLevel = GameConfig::Instance()->baseGameReward;
+  return isPlayerWin ? (level - 1) * perLevel : level * perLevel / kLossRewardDivisor;
 }
 
 void GrantWeapon(const EquipmentData& variant) {

@@ -1,4 +1,4 @@
-// What the wheels, the chests and the calendar have in common: the draw, the size of a cash prize, a weapon's grant.
+// What the sources of prizes have in common: the draw, the size of a cash prize, a weapon's grant.
 #pragma once
 
 #include "game/prelude.h"
@@ -44,6 +44,9 @@ struct CashPrizeRange {
   std::int64_t halfPowerPrice = 0;
   std::int64_t halfHPPrice = 0;
 };
+
+// The cash for the level that has just ended. After a win the saved level has already gone up.
+[[nodiscard]] std::int64_t LevelReward(bool isPlayerWin);
 
 // Gives the player the variant and has the match equip it; both are saved at once.
 void GrantWeapon(const EquipmentData& variant);

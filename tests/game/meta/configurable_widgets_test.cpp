@@ -74,7 +74,7 @@ TEST_F(ConfigurableWidgets, APaidSpinOpensAPremiumPeriodThatCostsAndPaysMore) {
   EXPECT_EQ(TextOf(Find("Slot6"), "amountText"), "600");
 }
 
-TEST_F(ConfigurableWidgets, HidingInMidTurnEndsTheSpinAndRefundsIt) {
+TEST_F(ConfigurableWidgets, HidingOrQuittingInMidTurnEndsTheSpinAndRefundsIt) {
   AddCash(100);
   Open("spin_wheel");
   Tap(Find("spinButton"));
@@ -86,6 +86,8 @@ TEST_F(ConfigurableWidgets, HidingInMidTurnEndsTheSpinAndRefundsIt) {
   EXPECT_EQ(Cash(), 100);
   Tap(Find("spinButton"));
   EXPECT_TRUE(wheel->IsSpinning());
+  world->Quit();
+  EXPECT_EQ(Cash(), 100);
 }
 
 TEST_F(ConfigurableWidgets, AfterTheFreeSpinTheWheelTurnsOnlyForAWatchedAd) {

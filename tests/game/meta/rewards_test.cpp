@@ -265,6 +265,76 @@ TEST_F(Rewards, AKillAfterAPrizeDoesNotBringBackWhatEarnedIt) {
   EXPECT_GT(Cash(), 900);
 }
 
+TEST_F(Rewards, AKillKeepsAChestsCashAndItsKeySpent) {
+  OpenChestBoard(kNeverDrawn);
+  TapChests(1, 3);
+  Play("tap Gacha/btnAds\nuntil Gacha/keyPanel\nrestart kill\nuntil Gacha/Chest1\nsaved cash 900");
+  TapChests(1, 1);
+  Play("restart kill\nsaved cash 1200\nsaved keysGacha 2");
+}
+
+TEST_F(Rewards, ALevelLeftBeforeItsClaimIsPaidOnceAtTheNextStart) {
+  StartAtLevel(5);
+  GameDefine::oneHitKOEnemy() = true;
+  player.Tap("InGame/tapToPlayBtnObj");
+  player.WaitFor([] { return Save().currentLevel == 6; }, "the knock-out");
+  Play("restart quit");
+  StartAtLevel(6);
+  GameDefine::oneHitKOEnemy() = true;
+  Play("saved cash 500\nset cashBoostItem 1\nreach Result/btnClose");
+
+  const double expected = Cash() + 2 * 600;
+  for (const char* leave : {"pause\nrestart kill", "restart kill"}) {
+    Play(leave);
+    player.Until("InGame");
+    EXPECT_EQ(Cash(), expected) << leave;
+  }
+}
+
+TEST_F(Rewards, ASpinLeftWhileTheWheelTurnsIsPaidOnceAtTheNextStart) {
+  StartAtLevel(13);
+  Rig(Prizes().miniLuckySpinConfig.miniLuckySpin, POWER_BOOST);
+  Play(R"(tap InGame/luckySpinBtnObject
+          tap MiniLuckySpin/btnSpin
+          restart kill
+          until InGame/tapToPlayBtnObj
+          saved powerBoostItem 1
+          saved isFreeSpin false)");
+
+  const int power = Save().currentMaxPowerLevel;
+  RigLuckyWheel(WEAPON, WEAPON);
+  Play("open LuckySpin\ntap LuckySpin/btnSpin\nrestart quit\nuntil InGame/tapToPlayBtnObj");
+  EXPECT_TRUE(Owns("weapon_sword_1"));
+
+  // One that has landed is not paid again.
+  Play("set luckySpinShowTimes 0");
+  RigLuckyWheel(WEAPON, WEAPON);
+  Play("open LuckySpin\ntap LuckySpin/btnSpin\nuntil UnlockWeapon\nrestart kill\nuntil InGame/tapToPlayBtnObj");
+  Play("saved powerBoostItem 1\nsaved currentEquipmentDataID weapon_sword_2");
+  EXPECT_EQ(Save().currentMaxPowerLevel, power + 2);
+}
+
+TEST_F(Rewards, AWeaponWonAfterALostLevelLeadsBackToTheResult) {
+  RigLuckyWheel(WEAPON, WEAPON);
+  StartAtLevel(5);
+  Play(R"(reach Result/btnClose
+          tap Result/btnClose
+          gone Result
+          set currentStarCollected 9
+          set currentMaxPowerLevel 1
+          set currentMaxHpLevel 1
+          lose InGame/btnRefuse
+          tap InGame/btnRefuse
+          tap Result/btnAddStar
+          tap LuckySpin/btnSpin
+          tap UnlockWeapon/getWpBtn
+          tap LuckySpin/noThanks
+          tap Result/btnClose
+          until InGame/tapToPlayBtnObj
+          set currentMaxPowerLevel 10
+          autoplay 1)");
+}
+
 TEST_F(Rewards, TheCalendarTurnsItsDayAfterTwelveHours) {
   for (const auto& [hours, day] : {std::pair{0.0, 1}, {11.9, 1}, {12.1, 2}, {35.9, 2}, {36.1, 3}}) {
     Save().firstOpenDay = DateTime::UtcNow() - TimeSpan::FromHours(hours);

@@ -1,9 +1,9 @@
 #include "game/combat/fighter/opponent_controller.h"
 #include "game/combat/game_event.h"
 #include "game/combat/match/game_controller.h"
-#include "game/data/catalogues/game_config.h"
 #include "game/data/save/player_save_data.h"
 #include "game/meta/gacha/treasure_object.h"
+#include "game/meta/prizes.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/weapons/cameras/camera_controller.h"
 
@@ -16,14 +16,6 @@ constexpr float kChestDropHeight = 5;
 constexpr float kChestDistance = 1.5f;
 constexpr float kWinRewardDelay = 2;
 constexpr float kLossRewardDelay = 0.5f;
-constexpr int kLossRewardDivisor = 3;
-
-// After a win the saved level has already gone up.
-std::int64_t LevelReward(bool isPlayerWin) {
-  const std::int64_t level = PlayerSaveData::Ins()->currentLevel;
-  const std::int64_t perLevel = GameConfig::Instance()->baseGameReward;
-  return isPlayerWin ? (level - 1) * perLevel : level * perLevel / kLossRewardDivisor;
-}
 
 }  // namespace
 

@@ -26,10 +26,6 @@ const CharacterSkinConfig* SkinConfig(int skin) {
   return GameLevelConfig::Instance()->FindSkin(static_cast<SkinName>(skin));
 }
 
-EquipmentType ClassAfter(EquipmentType equipmentType) {
-  return static_cast<EquipmentType>((ToInt(equipmentType) + 1) % ToInt(EquipmentType::MAX_WEAPON));
-}
-
 void ReturnFromEvolution() {
   GameEvent::OnForceResetAnimDone = nullptr;
   ViewManager::Ins()->HideView("Empty");

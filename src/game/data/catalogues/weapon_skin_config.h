@@ -66,4 +66,9 @@ struct WeaponSkinConfig : SingletonScriptObjectExt<WeaponSkinConfig> {
   FIELDS(weaponDatas)
 };
 
+// Among the player's classes, going round.
+[[nodiscard]] constexpr EquipmentType ClassAfter(EquipmentType type) {
+  return static_cast<EquipmentType>((ToInt(type) + 1) % ToInt(EquipmentType::MAX_WEAPON));
+}
+
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "game/data/catalogues/game_level_config.h"
+#include "game/data/rewards/unclaimed_prizes.h"
 #include "game/data/save/player_save_data.h"
 #include "game/framework/audio/music_controller.h"
 #include "game/framework/boot/launch_options.h"
@@ -21,6 +22,7 @@ std::string FirstScene() {
 }
 
 void EnterGame() {
+  PayUnclaimedPrizes();
   if (MusicController::Ins()->IsMusicOn()) MusicController::Ins()->PlayMenuMusic();
   Scene::Load(FirstScene());
 }

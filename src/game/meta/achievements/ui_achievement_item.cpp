@@ -55,9 +55,9 @@ void UIAchievementItem::ShowProgress() {
     progressBar->SetPercent(Clamp01(achievement->ProgressPercent()));
     progressBar->GetNode().SetActive(!(hideProgressOnDone && CanClaim()));
   }
+  if (!progressText) return;
   const double goal = achievement->Require();
-  if (progressText)
-    progressText->SetText(fmt::format("{:.15G}/{:.15G}", std::min(achievement->Progress(), goal), goal));
+  progressText->SetText(fmt::format("{:.15G}/{:.15G}", std::min(achievement->Progress(), goal), goal));
 }
 
 void UIAchievementItem::ClaimReward() {

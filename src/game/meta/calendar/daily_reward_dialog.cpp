@@ -80,8 +80,9 @@ int DailyRewardDialog::Today() {
 bool DailyRewardDialog::IsClaimed(int day) { return std::ranges::count(PlayerSaveData::Ins()->claimedDays, day) > 0; }
 
 void DailyRewardDialog::OnWillShow(const ScreenParams& /*params*/) {
-  for (int i = 0; i < std::ssize(Rewards()); ++i)
+  for (int i = 0; i < std::ssize(Rewards()); ++i) {
     dailyRewardSlots.at(i)->Setup(Rewards()[i], std::min(i + 1, kLastDay));
+  }
 }
 
 void DailyRewardDialog::ClaimDay(int day, const SlotDailyRewardItem& reward, bool hideAfterClaim) {

@@ -120,14 +120,13 @@ GachaDialog::RateItem& GachaDialog::RateOf(RewardedType type) {
 }
 
 std::int64_t GachaDialog::GetReward(RewardedType prize) {
-  if (prize == WEAPON) {
-    // The weapon's save records the keys as spent, so the cash that they won goes with it.
-    UserCurrency::Ins()->Save();
-    GrantWeapon(*equipmentData);
-  }
+  if (prize == WEAPON) GrantWeapon(*equipmentData);
   if (prize != CASH) return 0;
   const std::int64_t cash = cashRange.Roll();
+  // The counter hears of it only from the coins, but the key and what it won are written now.
   UserCurrency::Ins()->Cash()->AddValue(static_cast<double>(cash), /*saveAndNotify=*/false);
+  PlayerSaveData::Ins()->Save();
+  UserCurrency::Ins()->Save();
   return cash;
 }
 
@@ -166,6 +165,7 @@ void GachaDialog::UpdateKey() {
 void GachaDialog::BtnAdsHandle() {
   const auto refill = [this] {
     PlayerSaveData::Ins()->keysGacha = kFullKeys;
+    PlayerSaveData::Ins()->Save();
     UpdateKey();
   };
   OfferForAd({this, refill}, "Keyx3");

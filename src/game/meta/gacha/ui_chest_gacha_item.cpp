@@ -38,9 +38,8 @@ void UIChestGachaItem::OpenBox(bool isOpen) {
   openBox->color.a = 1;
   openBox->GetNode().SetActive(isOpen);
   if (!isOpen) return;
-  TweenFade(*openBox, 0, kFadeSeconds).SetEase(Ease::InQuart).OnComplete({this, [this] {
-                                                                            openBox->GetNode().SetActive(false);
-                                                                          }});
+  const auto vanish = [this] { openBox->GetNode().SetActive(false); };
+  TweenFade(*openBox, 0, kFadeSeconds).SetEase(Ease::InQuart).OnComplete({this, vanish});
 }
 
 void UIChestGachaItem::ShowRewardWeapon() {

@@ -72,7 +72,7 @@ void UISpinController::OnDisable() {
   for (Timer* timer : std::exchange(watchedTimers, {})) {
     if (timer) timer->OnEnded.Remove(this);
   }
-  if (spining) CancelSpin();
+  CancelSpin();
 }
 
 void UISpinController::UpdateUI() {
@@ -176,7 +176,7 @@ void UISpinController::EndSpin() {
 }
 
 void UISpinController::CancelSpin() {
-  spining = false;
+  if (!std::exchange(spining, false)) return;
   turn.Kill();
   if (spinSfx) spinSfx->Stop();
   if (paidCurrency) paidCurrency->AddValue(paidAmount, /*saveAndNotify=*/true);

@@ -24,8 +24,8 @@ struct SpinItemConfig;
 
 // A prize wheel that one entry of `SpinSetting` describes. A spin costs either a price, and then opens a premium period
 // of dearer spins that pay more, or nothing, and then further ones cost an ad for a while. Its node, with the image
-// that is the wheel's background, turns under the cursor, or the cursor turns. Disabling it in mid-turn refunds the
-// spin.
+// that is the wheel's background, turns under the cursor, or the cursor turns. Disabling it in mid-turn, or
+// quitting, refunds the spin.
 class UISpinController final : public Component, public IObserver {
  public:
   FIELDS(spinId, angleSpeed, round, spinCursor, anglePadding, spinSfx, bigWinSfx, price, spinButton, adButton,
@@ -58,6 +58,7 @@ class UISpinController final : public Component, public IObserver {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  void OnQuit() override { CancelSpin(); }
   void WatchTimer(Timer* timer, UITimer* widget);
   void UpdateUI();
   void ShowPremium(bool isPremium);

@@ -64,6 +64,7 @@ void UnlockSkinView::Answer(bool isClaim) {
   if (offer == Offer::None) return;
   ShowOffer(Offer::None);
   GameEvent::OnClaimSkin(isClaim);
+  if (isClaim) PlayerSaveData::Ins()->Save();
 }
 
 }  // namespace game

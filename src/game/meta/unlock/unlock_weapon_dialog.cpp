@@ -27,6 +27,7 @@ void UnlockWeaponDialog::OnWillShow(const ScreenParams& params) {
   hpObj->SetActive(false);
 
   ++PlayerSaveData::Ins()->currentMaxPowerLevel;
+  PlayerSaveData::Ins()->Save();
   GameController::Instance()->hasJustClaimedWeapon = true;
   BeginShowcase(before);
 }

@@ -105,6 +105,7 @@ void LuckySpinDialog::OnSpinDone(UISlotSpinItem& slot) {
 }
 
 void LuckySpinDialog::PresentWeapon() {
+  PlayerSaveData::Ins()->unclaimedSpinAmount = 0;
   GrantWeapon(*equipmentRewardData);
   isContinueSpin = true;
   DialogManager::Ins()->ShowWithParams("UnlockWeapon", {UnlockWeaponInfo{.nameDialogReopen = name}});

@@ -7,20 +7,13 @@
 #include "game/data/catalogues/game_level_config.h"
 #include "game/data/save/player_save_data.h"
 #include "game/data/save/user_currency.h"
-#include "game/framework/timing/time_counter.h"
+#include "game/meta/wheel/free_spin_clock.h"
 #include "game/screens/currency/currency_anim.h"
 #include "game/services/ads/ads_admob_native.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/analytics/tracking_manager.h"
 
 namespace game {
-namespace {
-
-constexpr std::string_view kTimerName = "MiniLuckySpinCountDown";
-
-const MiniLuckySpinConfig& Config() { return GameLevelConfig::Instance()->miniLuckySpinConfig; }
-
-}  // namespace
 
 REGISTER_COMPONENT(MiniLuckySpinDialog, ACTION(Spin), ACTION(BtnAdsHandle), ACTION(BtnCloseHandle));
 
@@ -30,7 +23,7 @@ void MiniLuckySpinDialog::OnWillShow(const ScreenParams& params) {
 }
 
 void MiniLuckySpinDialog::FirstRun() {
-  SetUpRows(Config().miniLuckySpin);
+  SetUpRows(GameLevelConfig::Instance()->miniLuckySpinConfig.miniLuckySpin);
   RestartCountDown();
   RefeshTotalSpin();
 }
@@ -43,9 +36,10 @@ void MiniLuckySpinDialog::RefeshTotalSpin() {
 
 void MiniLuckySpinDialog::Spin() {
   PlayerSaveData& save = *PlayerSaveData::Ins();
-  if (!save.isFreeSpin || !StartSpin()) return;
+  if (!save.isFreeSpin || !IsWaitingForInput()) return;
   save.isFreeSpin = false;
   save.timeMiniLuckySpinCD = DateTime::UtcNow();
+  StartSpin();
   RestartCountDown();
 }
 
@@ -73,17 +67,14 @@ void MiniLuckySpinDialog::RestartCountDown() {
 }
 
 Routine MiniLuckySpinDialog::GetTime() {
-  TimeCounter::Ins()->TimeDecreaseStart(kTimerName, PlayerSaveData::Ins()->timeMiniLuckySpinCD, Config().refeshTime,
-                                        {this, &MiniLuckySpinDialog::LuckySpinFinishCountDown});
+  FreeSpinClock::Start({this, &MiniLuckySpinDialog::LuckySpinFinishCountDown});
   while (true) {
-    txtTimer->SetText("Available in: " + TimeCounter::Ins()->GetTime(kTimerName));
+    txtTimer->SetText("Available in: " + FreeSpinClock::TimeLeft());
     co_await RealSeconds(1);
   }
 }
 
 void MiniLuckySpinDialog::LuckySpinFinishCountDown() {
-  PlayerSaveData::Ins()->isFreeSpin = true;
-  TimeCounter::Ins()->StopTimeCount(kTimerName);
   txtTimer->GetNode().SetActive(false);
   if (IsWaitingForInput()) RefeshTotalSpin();
 }

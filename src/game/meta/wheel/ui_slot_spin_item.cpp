@@ -4,8 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/motion.h"
-#include "game/data/save/player_save_data.h"
-#include "game/data/save/user_currency.h"
+#include "game/data/rewards/unclaimed_prizes.h"
 #include "game/framework/helpers/number_ext.h"
 #include "game/meta/prizes.h"
 #include "game/services/analytics/tracking_manager.h"
@@ -103,13 +102,7 @@ void UISlotSpinItem::ClaimReward(int factor) const {
   const std::string word = TrackingWord(currentSlot.typeItem);
   if (word.empty()) return;
 
-  if (currentSlot.typeItem == CASH) {
-    // What earned the spin is written before its pay, so that no kill can have it paid twice.
-    PlayerSaveData::Ins()->Save();
-    UserCurrency::Ins()->Cash()->AddValue(static_cast<double>(factor * cashReward), /*saveAndNotify=*/true);
-  } else {
-    PlayerSaveData::Ins()->AddBoostItem(currentSlot.typeItem, factor * currentSlot.amountReward);
-  }
+  PayPrize(currentSlot.typeItem, factor * GetAmountReward());
   TrackingManager::Ins()->SendTracking({"Spin", word});
   if (factor > 1) TrackingManager::Ins()->SendTracking({"Ads", word + "_Ads"});
 }

@@ -32,7 +32,7 @@ class UISlotSpinItem final : public Component {
   void CashReward();
   [[nodiscard]] std::int64_t CASHREWARD() const { return cashReward; }
   [[nodiscard]] std::int64_t GetAmountReward() const;
-  // Pays cash or a boost `factor` times over; only cash is saved at once.
+  // Pays cash or a boost `factor` times over; it is saved at once.
   void ClaimReward(int factor) const;
 
   SpinRateItem currentSlot;

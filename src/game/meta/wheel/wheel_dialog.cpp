@@ -3,6 +3,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "game/combat/game_event.h"
+#include "game/data/save/player_save_data.h"
 #include "game/meta/prizes.h"
 #include "game/meta/wheel/ui_slot_spin_item.h"
 #include "game/meta/wheel/wheel_turn.h"
@@ -11,6 +12,17 @@
 #include "game/services/ads/ads_admob_native.h"
 
 namespace game {
+namespace {
+
+// The spin is paid for and its prize is drawn, so leaving the game while the wheel turns must not lose it.
+void SaveAsUnclaimed(const UISlotSpinItem& slot) {
+  PlayerSaveData& save = *PlayerSaveData::Ins();
+  save.unclaimedSpinType = slot.currentSlot.typeItem;
+  save.unclaimedSpinAmount = static_cast<int>(slot.GetAmountReward());
+  save.Save();
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(WheelDialog);
 
@@ -71,6 +83,7 @@ bool WheelDialog::StartSpin() {
   ShowButtons({});
   GameEvent::OnPlayOnShotSound(SoundEvent::Spin);
   itemChoose = &ChooseItemReward();
+  SaveAsUnclaimed(*itemChoose);
   SpinRotate(*itemChoose);
   return true;
 }
@@ -89,10 +102,11 @@ UISlotSpinItem& WheelDialog::ChooseItemReward() {
 void WheelDialog::SpinRotate(const UISlotSpinItem& slot) {
   const float restingAngle = slot.GetNode().LocalEuler().z + Random::Range(-anglePadding, anglePadding);
   spinTween = TurnWheel(*circleSpin, -(restingAngle + roundSpin * kFullTurn), speedSpin);
-  spinTween.OnComplete({this, [this] {
-                          OnSpinDone(*itemChoose);
-                          HideNativeAd();
-                        }});
+  const auto land = [this] {
+    OnSpinDone(*itemChoose);
+    HideNativeAd();
+  };
+  spinTween.OnComplete({this, land});
 }
 
 void WheelDialog::OnSpinDone(UISlotSpinItem& slot) {
@@ -102,6 +116,7 @@ void WheelDialog::OnSpinDone(UISlotSpinItem& slot) {
 }
 
 void WheelDialog::ClaimReward(int factorReward) {
+  PlayerSaveData::Ins()->unclaimedSpinAmount = 0;
   itemChoose->ClaimReward(factorReward);
   if (itemChoose->currentSlot.typeItem == RewardedType::CASH) {
     currencyAnim->PlayAnim();

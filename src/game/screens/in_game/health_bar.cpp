@@ -55,10 +55,9 @@ void HealthBar::ShowGain(float fraction) const {
 }
 
 void HealthBar::Bounce() const {
-  const auto settle = [&group = group, &flash = flash] {
-    TweenScale(group, Axis::Y, 1, kSettleSeconds).SetEase(Ease::OutBounce).OnComplete({&flash, [&flash] {
-                                                                                         flash.color.a = 0;
-                                                                                       }});
+  const Callback<> endFlash{&flash, [&flash = flash] { flash.color.a = 0; }};
+  const auto settle = [&group = group, endFlash] {
+    TweenScale(group, Axis::Y, 1, kSettleSeconds).SetEase(Ease::OutBounce).OnComplete(endFlash);
   };
   TweenScale(group, Axis::Y, bounceHeight, kSwellSeconds).SetEase(Ease::OutBack).OnComplete({&flash, settle});
 }

@@ -12,6 +12,8 @@
 #include "game/data/save/player_save_data.h"
 #include "game/data/settings/global_setting.h"
 #include "game/framework/pools/pool_manager.h"
+#include "game/meta/prizes.h"
+#include "game/meta/wheel/free_spin_clock.h"
 #include "game/screens/framework/dialog_manager.h"
 #include "game/screens/framework/view_manager.h"
 #include "game/screens/in_game/health_bar.h"
@@ -120,7 +122,7 @@ void InGameView::OnWillShow(const ScreenParams& /*params*/) {
   if (GlobalSetting::Ins()->cheatEnabled) ShowDialog("Cheat");
 }
 
-void InGameView::OnWillHide() { StopMiniLuckySpinCountDown(); }
+void InGameView::OnWillHide() { FreeSpinClock::Stop(); }
 
 void InGameView::ReRegisterEventGameController() {
   GameEvent::OnResetLevel.Remove(this);
@@ -272,6 +274,7 @@ void InGameView::RecordWin(int stars) {
   save.lastStarCollected = save.currentStarCollected;
   save.currentStarCollected += stars;
   save.WinGame(isLevelSuperBoss);
+  save.unclaimedLevelReward = LevelReward(/*isPlayerWin=*/true);
   endingStep = DelayedCall(kPrizeDelay, {this, [isLevelSuperBoss] { CollectPrize(isLevelSuperBoss); }});
 }
 

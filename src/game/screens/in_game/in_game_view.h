@@ -97,7 +97,6 @@ class InGameView final : public View, public IObserver {
   void ActiveInventory(bool isActive);
   void ActiveInventoryWithTutorial(bool isActive);
   void CheckProgressMiniLuckySpin();
-  void StopMiniLuckySpinCountDown();
   void EvolutionValueChange();
 
   Ref<Button> attackBtn;

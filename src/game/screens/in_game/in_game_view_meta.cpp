@@ -7,7 +7,7 @@
 #include "game/data/catalogues/game_level_config.h"
 #include "game/data/save/player_save_data.h"
 #include "game/data/save/user_currency.h"
-#include "game/framework/timing/time_counter.h"
+#include "game/meta/wheel/free_spin_clock.h"
 #include "game/screens/in_game/in_game_view.h"
 #include "game/screens/in_game/ui_star_combo.h"
 #include "game/screens/in_game/upgrade.h"
@@ -15,8 +15,6 @@
 
 namespace game {
 namespace {
-
-constexpr std::string_view kMiniWheelTimer = "MiniLuckySpinCountDown";
 
 void ShowUpgrade(const Upgrade& upgrade, Label& title, Label& price, Node& forCash, Node& forAd) {
   title.SetText(fmt::format("{}({})", upgrade.Title(), upgrade.Level()));
@@ -61,7 +59,7 @@ void InGameView::ActiveInventory(bool isActive) {
   if (isActive) {
     CheckProgressMiniLuckySpin();
   } else {
-    StopMiniLuckySpinCountDown();
+    FreeSpinClock::Stop();
   }
   const PlayerSaveData& save = *PlayerSaveData::Ins();
   weaponBtnObject->SetActive(isActive && save.currentClassUnlocked > 1);
@@ -81,18 +79,9 @@ void InGameView::ActiveInventoryWithTutorial(bool isActive) {
 }
 
 void InGameView::CheckProgressMiniLuckySpin() {
-  const auto offerFreeSpin = [this] {
-    PlayerSaveData::Ins()->isFreeSpin = true;
-    StopMiniLuckySpinCountDown();
-    notifyObject->SetActive(true);
-  };
   notifyObject->SetActive(false);
-  TimeCounter::Ins()->TimeDecreaseStart(kMiniWheelTimer, PlayerSaveData::Ins()->timeMiniLuckySpinCD,
-                                        GameLevelConfig::Instance()->miniLuckySpinConfig.refeshTime,
-                                        {this, offerFreeSpin});
+  FreeSpinClock::Start({this, [this] { notifyObject->SetActive(true); }});
 }
-
-void InGameView::StopMiniLuckySpinCountDown() { TimeCounter::Ins()->StopTimeCount(kMiniWheelTimer); }
 
 void InGameView::OpenLuckySpin() { ShowDialog("LuckySpin"); }
 

@@ -5,9 +5,10 @@
 #include "engine/ui/label.h"
 #include "game/combat/game_event.h"
 #include "game/combat/match/game_controller.h"
+#include "game/combat/match/travel.h"
 #include "game/data/catalogues/game_level_config.h"
+#include "game/data/rewards/unclaimed_prizes.h"
 #include "game/data/save/player_save_data.h"
-#include "game/data/save/user_currency.h"
 #include "game/framework/helpers/number_ext.h"
 #include "game/framework/helpers/ui_event_ext.h"
 #include "game/framework/pools/pool_manager.h"
@@ -44,11 +45,10 @@ constexpr float kWheelDelay = 0.5f;
 constexpr float kLoadingSeconds = 4;
 
 void LandStar(Node& star, float delay) {
-  const auto settle = [&star] {
+  const auto shine = [&star] { star.Child(0).SetActive(true); };
+  const auto settle = [&star, shine] {
     GameEvent::OnPlayOnShotSound(SoundEvent::StarTint);
-    TweenScale(star, 1, kStarSettleSeconds).SetEase(Ease::OutBounce).OnComplete({&star, [&star] {
-                                                                                   star.Child(0).SetActive(true);
-                                                                                 }});
+    TweenScale(star, 1, kStarSettleSeconds).SetEase(Ease::OutBounce).OnComplete({&star, shine});
   };
   star.SetLocalScale(kZero);
   TweenScale(star, kStarSwell, kStarSwellSeconds).SetDelay(delay).OnComplete({&star, settle});
@@ -57,14 +57,6 @@ void LandStar(Node& star, float delay) {
 void ShowLoading(Callback<> onDone) {
   const SubLoadingDialog::SubLoadingParam param{kLoadingSeconds, std::move(onDone)};
   DialogManager::Ins()->ShowWithParams("SubLoading", {param});
-}
-
-void TravelTo(const LocationItem& location) {
-  GameEvent::OnResetLevel.Clear();
-  GameEvent::OnNextLevel = {};
-  PlayerSaveData::Ins()->currentLocationID = location.id;
-  ShowLoading({});
-  Scene::Load(location.locationName);
 }
 
 }  // namespace
@@ -82,7 +74,9 @@ void ResultView::OnWillShow(const ScreenParams& params) {
   isClaimReward = false;
   if (const auto* result = ParamAt<ResultInfo>(params)) {
     info = *result;
-    isConsumeItem = PlayerSaveData::Ins()->ConsumeBoostItem(RewardedType::CASH_X2);
+    PlayerSaveData& save = *PlayerSaveData::Ins();
+    isConsumeItem = save.ConsumeBoostItem(RewardedType::CASH_X2);
+    save.unclaimedLevelReward = info.rewardCurrency * (isConsumeItem ? kBoostFactor : 1);
     ShowOutcome();
     TrackOutcome();
   }
@@ -180,10 +174,7 @@ void ResultView::GetReward(int factor) {
   blockAllActionPlayerObj->SetActive(true);
   HideButtons();
 
-  // The level is written before its pay, so that no kill can have it paid twice.
-  PlayerSaveData::Ins()->Save();
-  const std::int64_t amount = info.rewardCurrency * factor * (isConsumeItem ? kBoostFactor : 1);
-  UserCurrency::Ins()->Cash()->AddValue(static_cast<double>(amount), true);
+  PayPrize(RewardedType::CASH, std::exchange(PlayerSaveData::Ins()->unclaimedLevelReward, 0) * factor);
   currencyAnim->PlayAnim();
   UIEventExt::AddListenerOnce(currencyAnim->onEnd, {this, &ResultView::NextLevel});
 }
@@ -207,6 +198,7 @@ void ResultView::AdvanceAfterWin() {
   const bool hasBeatenBoss = (save.currentLevel - 1) % GameLevelConfig::kBossInterval == 0;
 
   if (location.id != save.currentLocationID) {
+    ShowLoading({});
     TravelTo(location);
   } else if (hasBeatenBoss) {
     ShowLoading(startLevel);

@@ -72,9 +72,8 @@ void UIStarProgress::UpdateProgress(float seconds, Callback<> updateDone) {
   TweenValue(this, static_cast<float>(save.lastStarCollected), static_cast<float>(save.currentStarCollected), seconds,
              [this](float stars) { ShowCount(static_cast<int>(std::lround(stars))); });
   save.lastStarCollected = save.currentStarCollected;
-  TweenFill(*imageFill, FillFor(save.currentStarCollected), seconds).OnComplete({this, [this, updateDone] {
-                                                                                   FinishUpdate(updateDone);
-                                                                                 }});
+  const auto finish = [this, updateDone] { FinishUpdate(updateDone); };
+  TweenFill(*imageFill, FillFor(save.currentStarCollected), seconds).OnComplete({this, finish});
 }
 
 void UIStarProgress::FinishUpdate(const Callback<>& updateDone) {

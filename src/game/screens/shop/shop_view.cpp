@@ -105,7 +105,7 @@ void ShopView::ChangeToWeaponShop() {
 }
 
 void ShopView::ChangeCurrentWeapon() {
-  PreviewClass(static_cast<EquipmentType>((ToInt(currentEquipment) + 1) % ToInt(EquipmentType::MAX_WEAPON)));
+  PreviewClass(ClassAfter(currentEquipment));
   weaponSelect->ChangeWeapon(currentEquipment);
   RebuildLists();
 }
@@ -204,8 +204,9 @@ void ShopView::SetBlocked(bool isBlocked) {
 }
 
 void ShopView::BuyForCash(BaseShopItem& entry) {
-  UserCurrency::Ins()->Cash()->AddValue(-entry.Goods().price, true);
+  // The goods are written before their price, so that no kill can lose them.
   Unlock(entry);
+  UserCurrency::Ins()->Cash()->AddValue(-entry.Goods().price, /*saveAndNotify=*/true);
   for (const UIShopHandler* list : shopHandler) {
     for (BaseShopItem* other : list->GetNode().GetAllInChildren<BaseShopItem>()) other->UpdateMask();
   }

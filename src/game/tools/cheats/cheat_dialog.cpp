@@ -1,15 +1,14 @@
 #include "game/tools/cheats/cheat_dialog.h"
 
 #include "engine/scene/registry.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/toggle.h"
 #include "game/combat/game_event.h"
+#include "game/combat/match/travel.h"
 #include "game/data/catalogues/game_level_config.h"
 #include "game/data/catalogues/weapon_skin_config.h"
 #include "game/data/save/player_save_data.h"
 #include "game/data/save/user_inventory.h"
 #include "game/framework/helpers/game_define.h"
-#include "game/framework/pools/pool_manager.h"
 #include "game/screens/framework/dialog_manager.h"
 #include "game/screens/framework/view_manager.h"
 #include "game/tools/cheats/cheat_entry.h"
@@ -26,12 +25,7 @@ void JumpToLevel(int level) {
 
   const LocationItem& location = GameLevelConfig::Instance()->LocationOfLevel(level);
   if (location.id == save.currentLocationID) return GameEvent::OnCheatLevel(level);
-  // An effect in flight may hang on a fighter, and would go with the scene.
-  PoolManager::Instance()->ReturnAllPool();
-  GameEvent::OnResetLevel.Clear();
-  GameEvent::OnNextLevel = {};
-  save.currentLocationID = location.id;
-  Scene::Load(location.locationName);
+  TravelTo(location);
 }
 
 void RestartWithAllKeys() {
