@@ -123,7 +123,7 @@ std::int64_t GachaDialog::GetReward(RewardedType prize) {
   if (prize == WEAPON) GrantWeapon(*equipmentData);
   if (prize != CASH) return 0;
   const std::int64_t cash = cashRange.Roll();
-  // The counter hears of it only from the coins, but the key and what it won are written now.
+  // The counter hears of it only from the coins. The key is written as spent first, so that no kill pays it twice.
   UserCurrency::Ins()->Cash()->AddValue(static_cast<double>(cash), /*saveAndNotify=*/false);
   PlayerSaveData::Ins()->Save();
   UserCurrency::Ins()->Save();
@@ -178,8 +178,6 @@ void GachaDialog::CloseIfSpent(float delay) {
 void GachaDialog::CloseBtnHandle() {
   closingWait.Kill();
   PlayerSaveData::Ins()->chestOpened = 0;
-  // The keys are written as spent before their cash, so that no kill can have them paid twice.
-  PlayerSaveData::Ins()->Save();
   UserCurrency::Ins()->Cash()->AddValue(0, /*saveAndNotify=*/true);
   GameEvent::OnResetSessionGacha();
   ViewManager::Ins()->Show("InGame");
