@@ -64,6 +64,8 @@ class PowerBarControl final : public Component {
 
  private:
   void OnCreate() override;
+  // A request to hold the marker must not outlive the turn that made it.
+  void OnDisable() override { isForceCenterPoint = false; }
   void Update() override;
   void Sweep(DirectionPowerBar direction);
   void HoldAtCenterIfReached();
