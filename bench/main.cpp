@@ -24,6 +24,7 @@ std::vector<std::string> RunHere(std::string_view name, const Conditions& condit
   if (trial == Trials().end()) throw std::runtime_error(fmt::format("there is no trial \"{}\" (see --help)", name));
   // Sounds are loaded and mixed as ever, but not heard.
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
   std::vector<std::string> members;
   for (const Figure& figure : trial->run(conditions)) {
     members.push_back(fmt::format("  \"{}\": {:.2f}", figure.name, figure.value));

@@ -1,5 +1,6 @@
 #include "engine/scene/scene_graph.h"
 
+#include "engine/content/content.h"
 #include "engine/core/per_run.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/tree_builder.h"
@@ -118,6 +119,7 @@ void SceneGraph::BuildScene(const std::string& name, bool isAdditive) {
   DestroyNow(built);
   for (Component* component : arrivals) component->Synchronize();
   onSceneLoaded(name);
+  Content::DropDocuments();
 }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ constexpr int kAllChannels = -1;
 constexpr int kForever = -1;
 // A second of loaded sound takes a third of a megabyte.
 constexpr float kLongClipSeconds = 10;
-constexpr std::size_t kChunkBudgetBytes = 6 << 20;
+constexpr std::size_t kChunkBudgetBytes = 4 << 20;
 
 int MixerVolume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 

@@ -1,12 +1,27 @@
 #include "platform/gl/gl_display.h"
 
+#include <malloc.h>
+
 #include "engine/core/input.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/ui.h"
 
 namespace platform {
+namespace {
 
 using namespace engine;
+
+// A software renderer takes megabytes for each frame's commands and frees them again. Handed back to the system every
+// time, they cost more to fetch anew than the frame does to draw.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
+  mallopt(M_MMAP_THRESHOLD, kMegabyte);
+#endif
+}
+
+}  // namespace
 
 GlDisplay::Video::Video(const char* driver) {
   if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
@@ -14,10 +29,12 @@ GlDisplay::Video::Video(const char* driver) {
 }
 
 GlDisplay::Context::Context(const Settings& settings) : video(settings.driver) {
+  KeepFreedMemory();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 settings.size.width, settings.size.height, SDL_WINDOW_OPENGL | settings.windowFlags));

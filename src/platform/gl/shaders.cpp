@@ -55,4 +55,26 @@ Program::Program(ShaderVariant variant) : name(glCreateProgram()) {
   glUniform1i(At(Uniform::uEmissionMap), kEmissionMapUnit);
 }
 
+// The driver's compiler holds over ten megabytes until it is released, and is slow to start again.
+Shaders::Shaders() {
+  using enum Technique;
+  const auto build = [this](ShaderVariant variant) { programs.try_emplace(variant, variant); };
+  for (const bool textured : {false, true}) {
+    for (const Technique blended : {TOON, UNLIT, HOLOGRAM, GHOST, FLAT}) build({blended, textured});
+  }
+  for (const bool dissolving : {false, true}) {
+    for (const Technique solid : {TOON, UNLIT, OUTLINE}) build({solid, false, dissolving, true});
+  }
+  build({.technique = SCENERY, .solid = true});
+  build({.technique = GLYPHS, .textured = true});
+  glReleaseShaderCompiler();
+}
+
+const Program& Shaders::Use(ShaderVariant variant) {
+  const auto [entry, isNew] = programs.try_emplace(variant, variant);
+  if (isNew) glReleaseShaderCompiler();
+  entry->second.Use();
+  return entry->second;
+}
+
 }  // namespace platform

@@ -57,14 +57,12 @@ class Program {
   std::array<GLint, engine::ToInt(Uniform::Count)> locations{};
 };
 
-// Builds each variant when it is first asked for.
+// Builds the usual variants at once, and any other when it is first asked for.
 class Shaders {
  public:
-  const Program& Use(ShaderVariant variant) {
-    const Program& program = programs.try_emplace(variant, variant).first->second;
-    program.Use();
-    return program;
-  }
+  Shaders();
+
+  const Program& Use(ShaderVariant variant);
 
  private:
   std::map<ShaderVariant, Program> programs;
