@@ -274,11 +274,16 @@ TEST_F(Rewards, AKillKeepsAChestsCashAndItsKeySpent) {
 }
 
 TEST_F(Rewards, ALevelLeftBeforeItsClaimIsPaidOnceAtTheNextStart) {
-  StartAtLevel(5);
-  GameDefine::oneHitKOEnemy() = true;
-  player.Tap("InGame/tapToPlayBtnObj");
-  player.WaitFor([] { return Save().currentLevel == 6; }, "the knock-out");
-  Play("restart quit");
+  // The kill undoes its win, which is then worth nothing.
+  for (const char* leave : {"restart kill", "restart quit"}) {
+    StartAtLevel(5);
+    Save().Save();
+    Play("saved cash 0");
+    GameDefine::oneHitKOEnemy() = true;
+    player.Tap("InGame/tapToPlayBtnObj");
+    player.WaitFor([] { return Save().currentLevel == 6; }, "the knock-out");
+    Play(leave);
+  }
   StartAtLevel(6);
   GameDefine::oneHitKOEnemy() = true;
   Play("saved cash 500\nset cashBoostItem 1\nreach Result/btnClose");

@@ -1,5 +1,7 @@
 #include "game/data/rewards/unclaimed_prizes.h"
 
+#include "engine/core/text.h"
+#include "engine/storage/preferences.h"
 #include "game/data/catalogues/weapon_skin_config.h"
 #include "game/data/save/player_save_data.h"
 #include "game/data/save/user_currency.h"
@@ -7,6 +9,8 @@
 
 namespace game {
 namespace {
+
+std::string KeyOf(PrizeSource source) { return fmt::format("Unclaimed{}Prize", EnumName(source)); }
 
 // The variant that the wheel had on offer, with the power level that comes with every weapon.
 void PayWheelWeapon(PlayerSaveData& save) {
@@ -18,7 +22,24 @@ void PayWheelWeapon(PlayerSaveData& save) {
   save.Save();
 }
 
+// A note from another level than the saved one is of a win that a kill has undone.
+void PayNote(std::string_view note) {
+  PlayerSaveData& save = *PlayerSaveData::Ins();
+  const std::optional<int> level = ParseInt(TakeUntil(note, ' '));
+  const std::optional<RewardedType> type = ParseEnum<RewardedType>(TakeUntil(note, ' '));
+  const int amount = ParseInt(note).value_or(0);
+  if (level != save.currentLevel || !type || amount <= 0) return;
+  type == RewardedType::WEAPON ? PayWheelWeapon(save) : PayPrize(*type, amount);
+}
+
 }  // namespace
+
+void NoteUnclaimed(PrizeSource source, RewardedType type, std::int64_t amount) {
+  const int level = PlayerSaveData::Ins()->currentLevel;
+  Preferences::SetString(KeyOf(source), fmt::format("{} {} {}", level, EnumName(type), amount));
+}
+
+void ClearUnclaimed(PrizeSource source) { Preferences::SetString(KeyOf(source), ""); }
 
 void PayPrize(RewardedType type, std::int64_t amount) {
   PlayerSaveData& save = *PlayerSaveData::Ins();
@@ -29,12 +50,11 @@ void PayPrize(RewardedType type, std::int64_t amount) {
 }
 
 void PayUnclaimedPrizes() {
-  PlayerSaveData& save = *PlayerSaveData::Ins();
-  if (const std::int64_t cash = std::exchange(save.unclaimedLevelReward, 0); cash > 0) {
-    PayPrize(RewardedType::CASH, cash);
-  }
-  if (const int amount = std::exchange(save.unclaimedSpinAmount, 0); amount > 0) {
-    save.unclaimedSpinType == RewardedType::WEAPON ? PayWheelWeapon(save) : PayPrize(save.unclaimedSpinType, amount);
+  for (const PrizeSource source : EnumValues<PrizeSource>()) {
+    const std::string note = Preferences::GetString(KeyOf(source));
+    if (note.empty()) continue;
+    ClearUnclaimed(source);
+    PayNote(note);
   }
 }
 

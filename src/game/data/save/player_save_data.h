@@ -90,11 +90,6 @@ class PlayerSaveData : public SavedRecord<PlayerSaveData> {
   // The last free spin of the mini wheel, in UTC.
   DateTime timeMiniLuckySpinCD;
 
-  // Won, but not claimed on its screen yet. What a run leaves here is paid when the next one starts.
-  std::int64_t unclaimedLevelReward = 0;
-  RewardedType unclaimedSpinType = RewardedType::CASH;
-  int unclaimedSpinAmount = 0;
-
   int lastStarCollected = 0;
   int currentStarCollected = 0;
   // The star track is full, since `starProgressSaveTime` in local time.
@@ -125,8 +120,7 @@ class PlayerSaveData : public SavedRecord<PlayerSaveData> {
          powerBoostItem, defendBoostItem, potionBoostItem, isFreeSpin, timeMiniLuckySpinCD, lastStarCollected,
          currentStarCollected, hasSaveProgressTime, lastClaimStarIndex, starProgressSaveTime, currentEquipment,
          currentEquipmentDataID, currentUnlockWeaponClass, lastEquipedIdOfWeaponClass, watchAdsItem, watchAdsItemCount,
-         hasOfferTrailWeapon, hasUsedBoosterBeforeTut, currentLocationID, isRated, maxUnlockedEquipment,
-         unclaimedLevelReward, unclaimedSpinType, unclaimedSpinAmount)
+         hasOfferTrailWeapon, hasUsedBoosterBeforeTut, currentLocationID, isRated, maxUnlockedEquipment)
 
  private:
   void OnInit() override;

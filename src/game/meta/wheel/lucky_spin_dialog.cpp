@@ -5,6 +5,7 @@
 #include "game/combat/game_event.h"
 #include "game/data/catalogues/game_level_config.h"
 #include "game/data/catalogues/weapon_skin_config.h"
+#include "game/data/rewards/unclaimed_prizes.h"
 #include "game/data/save/player_save_data.h"
 #include "game/data/save/user_currency.h"
 #include "game/meta/prizes.h"
@@ -105,7 +106,7 @@ void LuckySpinDialog::OnSpinDone(UISlotSpinItem& slot) {
 }
 
 void LuckySpinDialog::PresentWeapon() {
-  PlayerSaveData::Ins()->unclaimedSpinAmount = 0;
+  ClearUnclaimed(PrizeSource::Wheel);
   GrantWeapon(*equipmentRewardData);
   isContinueSpin = true;
   DialogManager::Ins()->ShowWithParams("UnlockWeapon", {UnlockWeaponInfo{.nameDialogReopen = name}});

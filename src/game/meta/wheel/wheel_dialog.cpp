@@ -3,6 +3,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "game/combat/game_event.h"
+#include "game/data/rewards/unclaimed_prizes.h"
 #include "game/data/save/player_save_data.h"
 #include "game/meta/prizes.h"
 #include "game/meta/wheel/ui_slot_spin_item.h"
@@ -16,10 +17,8 @@ namespace {
 
 // The spin is paid for and its prize is drawn, so leaving the game while the wheel turns must not lose it.
 void SaveAsUnclaimed(const UISlotSpinItem& slot) {
-  PlayerSaveData& save = *PlayerSaveData::Ins();
-  save.unclaimedSpinType = slot.currentSlot.typeItem;
-  save.unclaimedSpinAmount = static_cast<int>(slot.GetAmountReward());
-  save.Save();
+  PlayerSaveData::Ins()->Save();
+  NoteUnclaimed(PrizeSource::Wheel, slot.currentSlot.typeItem, slot.GetAmountReward());
 }
 
 }  // namespace
@@ -116,7 +115,7 @@ void WheelDialog::OnSpinDone(UISlotSpinItem& slot) {
 }
 
 void WheelDialog::ClaimReward(int factorReward) {
-  PlayerSaveData::Ins()->unclaimedSpinAmount = 0;
+  ClearUnclaimed(PrizeSource::Wheel);
   itemChoose->ClaimReward(factorReward);
   if (itemChoose->currentSlot.typeItem == RewardedType::CASH) {
     currencyAnim->PlayAnim();

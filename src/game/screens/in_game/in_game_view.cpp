@@ -9,6 +9,7 @@
 #include "game/combat/fighter/super_boss_controller.h"
 #include "game/combat/game_event.h"
 #include "game/combat/match/game_controller.h"
+#include "game/data/rewards/unclaimed_prizes.h"
 #include "game/data/save/player_save_data.h"
 #include "game/data/settings/global_setting.h"
 #include "game/framework/pools/pool_manager.h"
@@ -274,7 +275,7 @@ void InGameView::RecordWin(int stars) {
   save.lastStarCollected = save.currentStarCollected;
   save.currentStarCollected += stars;
   save.WinGame(isLevelSuperBoss);
-  save.unclaimedLevelReward = LevelReward(/*isPlayerWin=*/true);
+  NoteUnclaimed(PrizeSource::Level, RewardedType::CASH, LevelReward(/*isPlayerWin=*/true));
   endingStep = DelayedCall(kPrizeDelay, {this, [isLevelSuperBoss] { CollectPrize(isLevelSuperBoss); }});
 }
 

@@ -76,7 +76,8 @@ void ResultView::OnWillShow(const ScreenParams& params) {
     info = *result;
     PlayerSaveData& save = *PlayerSaveData::Ins();
     isConsumeItem = save.ConsumeBoostItem(RewardedType::CASH_X2);
-    save.unclaimedLevelReward = info.rewardCurrency * (isConsumeItem ? kBoostFactor : 1);
+    save.Save();
+    NoteUnclaimed(PrizeSource::Level, RewardedType::CASH, Reward());
     ShowOutcome();
     TrackOutcome();
   }
@@ -169,12 +170,15 @@ void ResultView::BtnGetX3RewardHandle() {
   OfferForAd({this, [this] { GetReward(kAdFactor); }}, "Coinx3");
 }
 
+std::int64_t ResultView::Reward() const { return info.rewardCurrency * (isConsumeItem ? kBoostFactor : 1); }
+
 void ResultView::GetReward(int factor) {
   isClaimReward = true;
   blockAllActionPlayerObj->SetActive(true);
   HideButtons();
 
-  PayPrize(RewardedType::CASH, std::exchange(PlayerSaveData::Ins()->unclaimedLevelReward, 0) * factor);
+  ClearUnclaimed(PrizeSource::Level);
+  PayPrize(RewardedType::CASH, Reward() * factor);
   currencyAnim->PlayAnim();
   UIEventExt::AddListenerOnce(currencyAnim->onEnd, {this, &ResultView::NextLevel});
 }

@@ -51,6 +51,7 @@ class ResultView final : public View {
   void OnShowLuckySpinDialog();
   void OnEndSpin();
 
+  [[nodiscard]] std::int64_t Reward() const;
   void GetReward(int factor);
   void NextLevel();
   void AdvanceAfterWin();
