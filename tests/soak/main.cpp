@@ -53,6 +53,7 @@ class Campaign {
       Trial trial(options, seed, size, tally);
       proof.runTrial(trial);
       Require(!trial.HasFailed(), "not every case passed");
+      Require(!HasLeaked(), "memory has leaked");
     });
     running[process] = fmt::format("soak {} --seed {} --count {}", proof.name, seed, size);
   }

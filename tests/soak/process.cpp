@@ -38,14 +38,6 @@ void Confine() {
 #endif
 }
 
-bool HasLeaked() {
-#ifdef __SANITIZE_ADDRESS__
-  return __lsan_do_recoverable_leak_check() != 0;
-#else
-  return false;
-#endif
-}
-
 Ending WaitFor(pid_t process) {
   Ending ending;
   ending.process = waitpid(process, &ending.status, 0);
@@ -74,12 +66,20 @@ pid_t Fork(const std::function<void()>& body) {
     fmt::print(stderr, "{}\n", error.what());
     _exit(EXIT_FAILURE);
   }
-  _exit(HasLeaked() ? EXIT_FAILURE : EXIT_SUCCESS);
+  _exit(EXIT_SUCCESS);
 }
 
 Ending WaitForAny() { return WaitFor(-1); }
 
 Ending RunApart(const std::function<void()>& body) { return WaitFor(Fork(body)); }
+
+bool HasLeaked() {
+#ifdef __SANITIZE_ADDRESS__
+  return __lsan_do_recoverable_leak_check() != 0;
+#else
+  return false;
+#endif
+}
 
 void* MapSharedMemory(std::size_t size) {
   void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);

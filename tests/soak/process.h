@@ -28,6 +28,9 @@ pid_t Fork(const std::function<void()>& body);
 [[nodiscard]] Ending WaitForAny();
 [[nodiscard]] Ending RunApart(const std::function<void()>& body);
 
+// A fork ends without the check that the sanitizer makes at exit. Always false in a build without it.
+[[nodiscard]] bool HasLeaked();
+
 [[nodiscard]] void* MapSharedMemory(std::size_t size);
 
 // A new `T` that this process has in common with all that it forks from now on. It lasts as long as they do.

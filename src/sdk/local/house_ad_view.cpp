@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/content/unset_reference.h"
 #include "engine/core/time.h"
 #include "engine/scene/content_check.h"
 #include "engine/scene/prefab.h"
@@ -30,6 +31,8 @@ CONTENT_CHECK(EachAdLayoutShowsAHouseAd) {
     problems.Require(layout.Template().Get<HouseAdView>(), layout.Address(), "HouseAdView", "is missing");
   }
 }
+
+void HouseAdView::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
 
 Node& HouseAdView::Open(std::string_view prefabName) {
   Node& node = Prefab(fmt::format("{}/{}", kFolder, prefabName)).Instantiate();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/reader.h"
 #include "engine/scene/component.h"
 #include "sdk/local/local_services.h"
 
@@ -17,6 +18,7 @@ class HouseAdView : public Component {
   static Node& Open(std::string_view prefabName);
 
   FIELDS(headline, body, picture)
+  void AfterRead(const engine::Reader& in) const;
 
  private:
   void OnCreate() override;

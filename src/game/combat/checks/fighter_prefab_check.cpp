@@ -1,6 +1,7 @@
 // The rules that fighters, super bosses and skins must keep for the duel's code to work on them.
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
+#include "engine/content/unset_reference.h"
 #include "engine/graphics/renderers/skinned_mesh_renderer.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/content_check.h"
@@ -26,6 +27,9 @@ class PrefabRules {
     if (!fighter) return;
     Require(root.Get<Animator>() && root.Get<GhostEffect>() && fighter->IsNormalCharacter(), "PlayerDatabinding",
             "the root needs the binding, the animator and a GhostEffect");
+    const std::string_view unset =
+        UnsetReference::In(*fighter, {"captureCam", "offsetObject", "halfPointOffsetObject"});
+    Require(unset.empty(), unset, "a stick figure needs it");
     for (const Node* hand : {fighter->SpineLeftHand(), fighter->SpineRightHand()}) {
       Require(hand && hand->WorldScale() == kOne, "spineRightHand", "both hand bones must have scale 1");
     }
@@ -39,14 +43,16 @@ class PrefabRules {
     }
     const Node& model = boss->bossDatabinding->GetNode();
     const Animator* animator = model.Get<Animator>();
-    if (Require(animator && model.Parent() == &root, "bossDatabinding", "belongs with the animator, on a direct child")) {
+    if (Require(animator && model.Parent() == &root, "bossDatabinding",
+                "belongs with the animator, on a direct child")) {
       CheckBossGraph(animator->Graph().layers.front());
     }
   }
 
   void CheckSkin(SkinName name) {
     const SkinData* skin = root.Get<SkinData>();
-    if (!Require(skin && skin->skinName == name && skin->skinMat, "SkinData", "needs its own name and a skinMat")) return;
+    if (!Require(skin && skin->skinName == name && skin->skinMat, "SkinData", "needs its own name and a skinMat"))
+      return;
     for (const PartSkin& entry : skin->parts) {
       Require(SkinData::CanHangOn(entry.bodyPos), "parts", "a part hangs on HEAD, NECK, HIP or a leg");
       // The change of skin reports its end through the parts' renderers.

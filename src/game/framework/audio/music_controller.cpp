@@ -1,6 +1,7 @@
 #include "game/framework/audio/music_controller.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "game/data/save/basic_user_data.h"
 #include "game/data/settings/sound_setting.h"
@@ -21,6 +22,10 @@ void PlayTrack(AudioSource& player, const MusicConfig& track) {
 }  // namespace
 
 REGISTER_COMPONENT(MusicController, ACTION(SetMusicOn), ACTION(SetSfxOn), ACTION(PlayMenuMusic), ACTION(StopMenuMusic));
+
+void MusicController::AfterRead(const Reader& in) const {
+  UnsetReference::Refuse(*this, in, {"menuMusicMixer", "ingameSfxMixer"});
+}
 
 bool MusicController::IsMusicOn() const { return BasicUserData::Ins()->musicOn; }
 

@@ -17,6 +17,7 @@ struct MusicConfig;
 class MusicController : public SingletonMono<MusicController> {
  public:
   FIELDS(musicGroupMixer, menuMusicMixer, sfxGroupMixer, ingameSfxMixer, menuMusicPlayer, ingameMusicPlayer)
+  void AfterRead(const Reader& in) const;
 
   [[nodiscard]] bool IsMusicOn() const;
   [[nodiscard]] bool IsSfxOn() const;

@@ -1,5 +1,6 @@
 #include "game/screens/in_game/in_game_view.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -76,6 +77,7 @@ REGISTER_COMPONENT(InGameView, ACTION(PlayerAttack), ACTION(BlockBtnHandle), ACT
 
 void InGameView::AfterRead(const Reader& in) const {
   View::AfterRead(in);
+  UnsetReference::Refuse(*this, in, {"signalUpgradeHPObj", "signalUpgradePowerObj", "currencyValueTxt"});
   in.Require(!colorBlendHP.empty(), "colorBlendHP needs a colour");
   in.Require(valueColor.size() > HealthBar::kGainTrail, "valueColor needs three colours");
   in.Require(!keysUI.empty(), "keysUI needs a slot");
