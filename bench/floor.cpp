@@ -10,11 +10,11 @@ Floor::Floor(PixelSize size) : target(picture, size, 0) {
   quad.DrawSprite({}, Rect::Between(Vec2(0), size.ToVec2()), {});
 }
 
-double Floor::MeasureMilliseconds() {
-  const Clock::time_point start = Clock::now();
+double Floor::MeasureCoreMilliseconds() {
+  const double start = CoreMilliseconds();
   painter.Draw(nothing, quad, target);
   glFinish();
-  return MillisecondsSince(start);
+  return CoreMilliseconds() - start;
 }
 
 }  // namespace bench

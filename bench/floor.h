@@ -11,7 +11,7 @@ class Floor {
   explicit Floor(engine::PixelSize size);
 
   // Draws it and waits until it is finished.
-  [[nodiscard]] double MeasureMilliseconds();
+  [[nodiscard]] double MeasureCoreMilliseconds();
 
  private:
   platform::ViewPainter painter;

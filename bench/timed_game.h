@@ -13,9 +13,13 @@ using Clock = std::chrono::steady_clock;
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// How long this thread has had a core.
+[[nodiscard]] double CoreMilliseconds();
+
 // What one frame of the game cost, without what its player did before and after.
 struct FrameCost {
   double milliseconds = 0;
+  double coreMilliseconds = 0;
   std::int64_t allocations = 0;
 };
 

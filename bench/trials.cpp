@@ -47,7 +47,8 @@ struct ShownGame {
   TimedGame game;
 };
 
-// One duel in each location. The floor is taken beside each drawn frame, so that both meet the same noise.
+// One duel in each location. The floor is taken beside each drawn frame, so that both meet the same noise. Both are
+// counted in time on the core: a busy machine would interrupt the long frame more often than the short floor.
 std::vector<Figure> OneCore(const Conditions& conditions) {
   constexpr int kFramesPerSample = 10;
   constexpr int kFirstLevel = 6;
@@ -65,8 +66,8 @@ std::vector<Figure> OneCore(const Conditions& conditions) {
   };
   game.onFrame = [&](const FrameCost& cost) {
     if (isSample) {
-      frames.push_back(cost.milliseconds);
-      floors.push_back(floor.MeasureMilliseconds());
+      frames.push_back(cost.coreMilliseconds);
+      floors.push_back(floor.MeasureCoreMilliseconds());
     }
     isSample = engine::Time::Frame() % kFramesPerSample == 0 && TimedGame::IsInDuel();
   };
