@@ -21,9 +21,9 @@ std::optional<int> ParseSide(std::string_view text) {
 }
 
 engine::PixelSize ParseSize(std::string_view text) {
-  const std::size_t cross = text.find('x');
-  const std::optional<int> width = ParseSide(text.substr(0, cross));
-  const std::optional<int> height = cross == text.npos ? std::nullopt : ParseSide(text.substr(cross + 1));
+  std::string_view rest = text;
+  const std::optional<int> width = ParseSide(engine::TakeUntil(rest, 'x'));
+  const std::optional<int> height = ParseSide(rest);
   if (width && height) return {*width, *height};
   throw CLI::ValidationError("--size",
                              fmt::format("\"{}\" is not WxH with sides from {} to {}", text, kMinSide, kMaxSide));

@@ -8,15 +8,14 @@ namespace {
 
 using engine::DateTime;
 using engine::TimeSpan;
-using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::kTicksPerSecond>>;
 
 TimeSpan ToTimeSpan(auto duration) { return {std::chrono::duration_cast<Ticks>(duration).count()}; }
 
 }  // namespace
 
 DateTime SystemClock::UtcNow() const {
-  return DateTime::FromDate(1970, 1, 1, DateTime::Kind::Utc) +
-         ToTimeSpan(std::chrono::system_clock::now().time_since_epoch());
+  return DateTime::UnixEpoch() + ToTimeSpan(std::chrono::system_clock::now().time_since_epoch());
 }
 
 TimeSpan SystemClock::LocalOffset() const {

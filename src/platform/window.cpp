@@ -41,16 +41,19 @@ GlDisplay::Settings SettingsFor(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+  // A signal becomes the quit event, also after an offscreen display has asked otherwise.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   return {nullptr, options.title, options.size, options.fullscreen ? flags | SDL_WINDOW_FULLSCREEN_DESKTOP : flags,
           options.msaa};
 }
 
 void FitToDesktop(SDL_Window* window, PixelSize size) {
-  SDL_Rect desktop;
-  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &desktop) != 0 || desktop.h >= size.height) return;
   constexpr int kTitleBarRoom = 64;
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &desktop) != 0) return;
   const int height = desktop.h - kTitleBarRoom;
+  if (height >= size.height) return;
   SDL_SetWindowSize(window, size.width * height / size.height, height);
   SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }

@@ -44,5 +44,19 @@ TEST(CommandLineTest, WhatStopsTheGameIsOneLineThatNamesIt) {
   }
 }
 
+TEST(CommandLineTest, AMissingScreenStopsTheBootAndFailsTheContentCheck) {
+  const TemporaryFolder content;
+  std::filesystem::copy(Options().contentDir / "", content.path, std::filesystem::copy_options::recursive);
+  std::filesystem::remove(content.path / "UI/Dialogs/Tutorial.json");
+  for (const char* flag : {"--offline", "--check-content"}) {
+    testing::internal::CaptureStderr();
+    const int status = StartWith({"--content-dir", content.path.c_str(), flag},
+                                 [](Options options) { playtest::HeadlessGame(std::move(options)).Step(); });
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(status, 0) << flag;
+    EXPECT_NE(message.find("UI/Dialogs/Tutorial.json"), std::string::npos) << message;
+  }
+}
+
 }  // namespace
 }  // namespace app

@@ -38,7 +38,8 @@ class DrawingTest : public testing_support::WorldTest {
 };
 
 TEST_F(DrawingTest, MeshesAreDrawnTheRightWayRoundWithTheirOutline) {
-  Spawn(R"({"position": [1.6, 2.9, 0], "MeshRenderer": {"mesh": [{"shape": "Sphere", "radius": 1, "color": "#f00", "glow": 1}],
+  Spawn(
+      R"({"position": [1.6, 2.9, 0], "MeshRenderer": {"mesh": [{"shape": "Sphere", "radius": 1, "color": "#f00", "glow": 1}],
             "material": {"gloss": 0, "outlineWidth": 0.2, "outlineColor": "#000"}}})");
   const Bitmap frame = display.Capture(2);
   EXPECT_EQ(frame.size, (PixelSize{216, 384}));
@@ -50,22 +51,26 @@ TEST_F(DrawingTest, MeshesAreDrawnTheRightWayRoundWithTheirOutline) {
 
 TEST_F(DrawingTest, BothDissolvesTakeAMeshAwayByDegrees) {
   Material& material = Spawn(R"({"MeshRenderer": {"mesh": [{"shape": "Box", "size": 4, "color": "#f00"}],
-                                 "material": {"shader": "Unlit"}}})").Get<MeshRenderer>()->material;
+                                 "material": {"shader": "Unlit"}}})")
+                           .Get<MeshRenderer>()
+                           ->material;
   const Material whole = material;
-  for (const auto& [name, steps] : {std::pair{"_DissolveValue", Vec3(0.4f, 0.6f, 1)}, {"_Height", Vec3(1, 0, -1)}}) {
+  for (const auto& [property, steps] :
+       {std::pair{MaterialProperty::DissolveValue, Vec3(0.4f, 0.6f, 1)}, {MaterialProperty::Height, Vec3(1, 0, -1)}}) {
     material = whole;
     std::ptrdiff_t background = Count(kBlue);
     for (const float value : {steps.x, steps.y, steps.z}) {
-      material.SetFloat(PropertyId(name), value);
+      material.SetFloat(property, value);
       const std::ptrdiff_t before = std::exchange(background, Count(kBlue));
-      EXPECT_GT(background, before) << name << " " << value;
+      EXPECT_GT(background, before) << EnumName(property) << " " << value;
     }
     EXPECT_EQ(Count(kRed), 0);
   }
 }
 
 TEST_F(DrawingTest, ATargetKeepsWhatItsCameraSawLastEvenIfNothingWasDrawnThen) {
-  Node& cube = Spawn(R"({"layer": "Enemy", "MeshRenderer": {"mesh": [{"shape": "Box", "color": "#0f0"}], "material": {"shader": "Unlit"}}})");
+  Node& cube = Spawn(
+      R"({"layer": "Enemy", "MeshRenderer": {"mesh": [{"shape": "Box", "color": "#0f0"}], "material": {"shader": "Unlit"}}})");
   Node& camera = Spawn(R"({"position": [0, 0, -3], "Camera": {"targetTexture": {"target": "avatar", "size": 32}}})");
   RunFrames(2);
   camera.SetActive(false);

@@ -42,6 +42,8 @@ class VirtualDesktop {
 
 class WindowTest : public testing_support::WorldTest {
  protected:
+  void SetUp() override { ASSERT_TRUE(desktop.isUp) << "Xvfb did not start"; }
+
   bool RunUntil(Window& window, const auto& isDone) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!isDone() && std::chrono::steady_clock::now() < deadline) {
@@ -57,7 +59,6 @@ class WindowTest : public testing_support::WorldTest {
 };
 
 TEST_F(WindowTest, AClickPressesAButtonInAResizedWindowWithBars) {
-  ASSERT_TRUE(desktop.isUp) << "Xvfb did not start";
   Provide<Font>(font);
   Content::SetFolders({testing_support::FixturesFolder(), testing_support::GameContentFolder()});
   Scene::Load("Fixture");
@@ -69,6 +70,19 @@ TEST_F(WindowTest, AClickPressesAButtonInAResizedWindowWithBars) {
   const Label& message = *Scene::Top().FindDeep("message")->Get<Label>();
   ASSERT_EQ(std::system("xdotool mousemove 500 405 click 1"), 0);
   EXPECT_TRUE(RunUntil(window, [&] { return message.Text() == "Pressed"; }));
+}
+
+TEST_F(WindowTest, KeysTextAndASignalReachTheGame) {
+  Window window({.title = "Keys", .size = {270, 480}, .msaa = 0});
+
+  ASSERT_EQ(std::system("xdotool search --name Keys windowfocus --sync type 'Go 4'; xdotool keydown Left"), 0);
+  std::string typed;
+  World::On(Phase::Input) += {this, [&] { typed += Input::TypedText(); }};
+  EXPECT_TRUE(RunUntil(window, [] { return Input::IsHeld(Key::Left); }));
+  EXPECT_EQ(typed, "Go 4");
+
+  std::raise(SIGTERM);
+  EXPECT_TRUE(window.Poll().quit);
 }
 
 }  // namespace

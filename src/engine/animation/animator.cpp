@@ -27,10 +27,6 @@ struct AnimationSystem : Owner {
   ActiveList<Animator> animators;
 };
 
-std::span<const Clip> ClipsOf(const AnimatorState* state) {
-  return state && state->clip ? std::span(state->clip, 1) : std::span<const Clip>();
-}
-
 }  // namespace
 
 // Where one layer stands.
@@ -118,14 +114,10 @@ float Animator::NormalizedTime(int layer) const {
   return run ? run->time : 0;
 }
 
-std::span<const Clip> Animator::CurrentClips(int layer) const {
-  const LayerRun* run = FindRun(layer);
-  return ClipsOf(run ? run->state : nullptr);
-}
-
 std::span<const Clip> Animator::NextClips(int layer) const {
   const LayerRun* run = FindRun(layer);
-  return ClipsOf(run ? run->nextState : nullptr);
+  const Clip* clip = run && run->nextState ? run->nextState->clip : nullptr;
+  return {clip, clip ? 1u : 0u};
 }
 
 void Animator::Advance(float deltaTime) {

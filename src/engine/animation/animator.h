@@ -56,7 +56,6 @@ class Animator final : public Component {
   // Empty before the first frame and after a reset.
   [[nodiscard]] std::string_view StateName(int layer) const;
   [[nodiscard]] float NormalizedTime(int layer) const;
-  [[nodiscard]] std::span<const Clip> CurrentClips(int layer) const;
   // During exit calls, the clips of the state that follows; empty at any other time, and for a state without a clip.
   [[nodiscard]] std::span<const Clip> NextClips(int layer) const;
 

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "engine/animation/clip_library.h"
-#include "engine/animation/strict_members.h"
 #include "engine/content/content.h"
+#include "engine/content/strict_members.h"
 
 namespace engine {
 namespace {

@@ -3,22 +3,13 @@
 #include <cctype>
 #include <sstream>
 
-#include "engine/animation/strict_members.h"
+#include "engine/animation/twin_bone.h"
+#include "engine/content/strict_members.h"
 
 namespace engine {
 namespace {
 
 constexpr std::string_view kStancePose = "stance";
-
-// "HandR" for "HandL" and the reverse; a bone on the centre line is its own twin.
-std::string TwinOf(std::string bone) {
-  if (bone.ends_with('L')) {
-    bone.back() = 'R';
-  } else if (bone.ends_with('R')) {
-    bone.back() = 'L';
-  }
-  return bone;
-}
 
 }  // namespace
 
@@ -125,7 +116,7 @@ ClipLibrary::Pose ClipLibrary::Mirrored(const Pose& pose) {
   Pose mirrored;
   for (const auto& [place, value] : pose) {
     const Track track = rig.Tracks()[place];
-    mirrored[rig.TrackOf(TwinOf(track.bone))] = value.Mirrored(track.kind);
+    mirrored[rig.TrackOf(TwinBone(track.bone))] = value.Mirrored(track.kind);
   }
   return mirrored;
 }

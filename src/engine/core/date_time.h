@@ -28,7 +28,6 @@ struct TimeSpan {
   [[nodiscard]] double TotalDays() const { return static_cast<double>(ticks) / kTicksPerDay; }
 
   // The whole parts, each with the span's sign.
-  [[nodiscard]] int Days() const { return static_cast<int>(ticks / kTicksPerDay); }
   [[nodiscard]] int Hours() const { return static_cast<int>(ticks / kTicksPerHour % 24); }
   [[nodiscard]] int Minutes() const { return static_cast<int>(ticks / kTicksPerMinute % 60); }
   [[nodiscard]] int Seconds() const { return static_cast<int>(ticks / kTicksPerSecond % 60); }

@@ -63,11 +63,6 @@ template <NamedEnum E>
 }
 
 template <NamedEnum E>
-[[nodiscard]] bool IsEnumMember(E value) {
-  return EnumTable::Of<E>().Find(static_cast<int>(value)) != nullptr;
-}
-
-template <NamedEnum E>
 [[nodiscard]] std::vector<E> EnumValues() {
   std::vector<E> values;
   for (const EnumTable::Member& member : EnumTable::Of<E>().Members()) values.push_back(static_cast<E>(member.value));

@@ -1,6 +1,7 @@
 #include "engine/core/input.h"
 
 #include <bitset>
+#include <functional>
 #include <utility>
 
 #include "engine/core/per_run.h"
@@ -13,7 +14,6 @@ using KeySet = std::bitset<static_cast<std::size_t>(Key::Count)>;
 struct KeyState {
   KeySet held;
   KeySet pressed;
-  KeySet released;
   std::string text;
 };
 
@@ -27,8 +27,6 @@ struct InputState {
 
 InputState& State() { return PerRun<InputState>(); }
 
-bool HasLifted(const Touch& touch) { return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled; }
-
 // False when the finger has already landed or lifted in this frame, so that the report must wait.
 bool Apply(const Touch& report, std::vector<Touch>& touches) {
   const auto touch = std::ranges::find(touches, report.fingerId, &Touch::fingerId);
@@ -36,10 +34,10 @@ bool Apply(const Touch& report, std::vector<Touch>& touches) {
     if (report.phase == TouchPhase::Began) touches.push_back(report);
     return true;
   }
-  if (touch->phase == TouchPhase::Began || HasLifted(*touch)) return false;
+  if (touch->phase == TouchPhase::Began || touch->HasLifted()) return false;
   touch->delta += report.position - touch->position;
   touch->position = report.position;
-  touch->phase = HasLifted(report) ? report.phase : TouchPhase::Moved;
+  touch->phase = report.HasLifted() ? report.phase : TouchPhase::Moved;
   return true;
 }
 
@@ -48,7 +46,6 @@ bool Apply(const Touch& report, std::vector<Touch>& touches) {
 const std::vector<Touch>& Input::Touches() { return State().touches; }
 bool Input::IsHeld(Key key) { return State().keys.held[ToInt(key)]; }
 bool Input::WasPressed(Key key) { return State().keys.pressed[ToInt(key)]; }
-bool Input::WasReleased(Key key) { return State().keys.released[ToInt(key)]; }
 const std::string& Input::TypedText() { return State().keys.text; }
 const Screen& Input::GetScreen() { return State().screen; }
 
@@ -59,7 +56,7 @@ void Input::ReportTouch(int fingerId, TouchPhase phase, Vec2 position) {
 void Input::ReportKey(Key key, bool isDown) {
   KeyState& keys = State().nextKeys;
   keys.held[ToInt(key)] = isDown;
-  (isDown ? keys.pressed : keys.released).set(ToInt(key));
+  if (isDown) keys.pressed.set(ToInt(key));
 }
 
 void Input::ReportText(std::string_view text) { State().nextKeys.text += text; }
@@ -69,7 +66,7 @@ void Input::BeginFrame() {
   InputState& state = State();
   state.keys = std::exchange(state.nextKeys, {.held = state.nextKeys.held});
 
-  std::erase_if(state.touches, HasLifted);
+  std::erase_if(state.touches, std::mem_fn(&Touch::HasLifted));
   for (Touch& touch : state.touches) touch = {touch.fingerId, TouchPhase::Stationary, touch.position};
   auto report = state.reports.begin();
   while (report != state.reports.end() && Apply(*report, state.touches)) ++report;

@@ -18,6 +18,8 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 // Positions are pixels of the game's picture, from its bottom left corner.
 struct Touch {
+  [[nodiscard]] bool HasLifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+
   int fingerId = 0;
   TouchPhase phase = TouchPhase::Began;
   Vec2 position{};
@@ -35,7 +37,6 @@ class Input {
   [[nodiscard]] static const std::vector<Touch>& Touches();
   [[nodiscard]] static bool IsHeld(Key key);
   [[nodiscard]] static bool WasPressed(Key key);
-  [[nodiscard]] static bool WasReleased(Key key);
   [[nodiscard]] static const std::string& TypedText();
   [[nodiscard]] static const Screen& GetScreen();
 

@@ -6,8 +6,12 @@ Vec3 CatmullRom(float t, Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
   return b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
 }
 
-Spline::Spline(std::vector<Vec3> pathPoints, int pieces)
-    : points(std::move(pathPoints)), resolution(std::max(pieces, 1)) {
+Spline::Spline(std::vector<Vec3> points, int resolution)
+    : points(std::move(points)), resolution(std::max(resolution, 1)) {
+  Measure();
+}
+
+void Spline::Measure() {
   if (points.empty()) return;
   const int samples = (static_cast<int>(points.size()) - 1) * resolution;
   Vec3 previous = points.front();

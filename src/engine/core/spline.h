@@ -24,6 +24,7 @@ class Spline {
   [[nodiscard]] Vec3 At(float fraction) const { return AtUnits(UnitsAtDistance(fraction * Length())); }
 
  private:
+  void Measure();
   [[nodiscard]] Vec3 ControlPoint(int index) const;
 
   std::vector<Vec3> points;

@@ -14,7 +14,7 @@ struct FrameClock {
   double now = 0;
   double realNow = 0;
   double owedToPhysics = 0;
-  long frame = 0;
+  std::int64_t frame = 0;
   bool isInPhysicsStep = false;
 };
 
@@ -26,7 +26,7 @@ float Time::Delta() { return Clock().isInPhysicsStep ? kPhysicsStep : Clock().de
 float Time::RealDelta() { return Clock().realDelta; }
 double Time::Now() { return Clock().now; }
 double Time::RealNow() { return Clock().realNow; }
-long Time::Frame() { return Clock().frame; }
+std::int64_t Time::Frame() { return Clock().frame; }
 float Time::Scale() { return Clock().scale; }
 void Time::SetScale(float scale) { Clock().scale = std::max(scale, 0.0f); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 
 // The frame's clock, in seconds. Game time follows the time scale; real time does not.
@@ -14,7 +16,7 @@ class Time {
   // Since the run began.
   [[nodiscard]] static double Now();
   [[nodiscard]] static double RealNow();
-  [[nodiscard]] static long Frame();
+  [[nodiscard]] static std::int64_t Frame();
 
   [[nodiscard]] static float Scale();
   // Counts from the next frame.

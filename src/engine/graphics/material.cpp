@@ -36,12 +36,6 @@ T Material::*FieldOf(const Slot<T> (&slots)[N], MaterialProperty property) {
 
 }  // namespace
 
-MaterialProperty PropertyId(std::string_view name) {
-  const auto property = name.starts_with('_') ? ParseEnum<MaterialProperty>(name.substr(1)) : std::nullopt;
-  if (!property) Fatal(fmt::format("there is no material property \"{}\"", name));
-  return *property;
-}
-
 float Material::GetFloat(MaterialProperty property) const { return this->*FieldOf(kFloats, property); }
 Color Material::GetColor(MaterialProperty property) const { return this->*FieldOf(kColors, property); }
 const Sprite& Material::GetTexture(MaterialProperty property) const { return this->*FieldOf(kTextures, property); }

@@ -18,9 +18,6 @@ ENUM(Blend, Opaque, Alpha, Additive);
 ENUM(MaterialProperty, MainTex, EmissionMap, Color, SColor, EmissionColor, OutlineColor, HologramColor, Height,
      DissolveValue, Alpha, FresnelStrength, FresnelColorStrength, MainTexStrength);
 
-// The identifier of a property such as "_MainTex". An unknown name is a fault of the code.
-[[nodiscard]] MaterialProperty PropertyId(std::string_view name);
-
 // How a mesh is painted; see docs/graphics.md. A plain value: assigning one copies it.
 struct Material {
   static constexpr float kHiddenHeight = -1;
@@ -49,8 +46,8 @@ struct Material {
   bool fog = true;
   bool onTop = false;
   FIELDS(shader, blend, color, mainTex, textureScale, textureOffset, shadowColor, gloss, outlineWidth, outlineColor,
-         dissolveValue, height, emissionColor, emissionMap, hologramColor, alpha, fresnelStrength,
-         fresnelColorStrength, mainTexStrength, twoSided, fog, onTop)
+         dissolveValue, height, emissionColor, emissionMap, hologramColor, alpha, fresnelStrength, fresnelColorStrength,
+         mainTexStrength, twoSided, fog, onTop)
 
   // Naming a property of another kind is a fault of the code.
   [[nodiscard]] float GetFloat(MaterialProperty property) const;

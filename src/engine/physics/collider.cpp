@@ -28,7 +28,7 @@ void Collider::OnEnable() { PerRun<PhysicsWorld>().Add(*this); }
 
 void Collider::OnDisable() { PerRun<PhysicsWorld>().Remove(*this); }
 
-Shape BoxCollider::Dimensions(Vec3 scale) const { return {.halfExtents = size * scale / 2.f}; }
+Shape BoxCollider::Dimensions(Vec3 scale) const { return {.halfExtents = size * scale / 2.0f}; }
 
 Shape SphereCollider::Dimensions(Vec3 scale) const {
   return {.radius = radius * std::max({scale.x, scale.y, scale.z})};
@@ -36,7 +36,7 @@ Shape SphereCollider::Dimensions(Vec3 scale) const {
 
 Shape CapsuleCollider::Dimensions(Vec3 scale) const {
   const float scaledRadius = radius * std::max(scale.x, scale.z);
-  return {.halfExtents = kUp * std::max(height * scale.y / 2 - scaledRadius, 0.f), .radius = scaledRadius};
+  return {.halfExtents = kUp * std::max(height * scale.y / 2 - scaledRadius, 0.0f), .radius = scaledRadius};
 }
 
 }  // namespace engine

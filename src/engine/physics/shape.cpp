@@ -61,7 +61,7 @@ float Gap(const Shape& shape, const Shape& other, Vec3 travel) {
   const SweptVolume b(other);
   btGjkEpaSolver2::sResults cores{};
   if (!btGjkEpaSolver2::Distance(&a, a.pose, &b, b.pose, btVector3(1, 0, 0), cores)) return 0;
-  return std::max(cores.distance - shape.radius - other.radius, 0.f);
+  return std::max(cores.distance - shape.radius - other.radius, 0.0f);
 }
 
 std::optional<float> EntryDistance(const Shape& shape, Vec3 from, Vec3 to) {

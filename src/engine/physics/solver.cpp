@@ -51,7 +51,7 @@ class Resident {
     body.setMassProps(build.mass, inertia);
     body.setFriction(build.friction);
     body.setLinearFactor(ToBullet(build.freeAxes));
-    body.setAngularFactor(build.canTurn ? 1.f : 0.f);
+    body.setAngularFactor(build.canTurn ? 1.0f : 0.0f);
     body.setActivationState(DISABLE_DEACTIVATION);
     Read(source);
     world.addRigidBody(&body, static_cast<int>(build.layers), static_cast<int>(build.meetsLayers));

@@ -34,10 +34,6 @@ std::suspend_always Routine::promise_type::await_transform(EndOfFrame /*wait*/) 
   return Suspend(run, {.moment = Moment::EndOfFrame});
 }
 
-std::suspend_always Routine::promise_type::await_transform(NextPhysicsStep /*wait*/) const {
-  return Suspend(run, {.moment = Moment::PhysicsStep});
-}
-
 std::suspend_always Routine::promise_type::await_transform(const Until& wait) const {
   return Suspend(run, {.condition = wait.condition});
 }

@@ -8,6 +8,7 @@
 // and `c ? a() : b()`. Give each a named local first.
 #pragma once
 
+#include <concepts>
 #include <coroutine>
 #include <functional>
 #include <memory>
@@ -25,12 +26,11 @@ struct RealSeconds { explicit RealSeconds(float count) : count(count) {} float c
 struct NextFrame {};
 // Resumes at the end of this frame; awaited there, at the end of the next.
 struct EndOfFrame {};
-struct NextPhysicsStep {};
 // clang-format on
 
 // Tests its condition once a frame.
 struct Until {
-  template <class Condition>
+  template <std::predicate Condition>
   explicit Until(Condition&& test) : condition(std::forward<Condition>(test)) {
     static_assert(std::is_lvalue_reference_v<Condition> || std::is_trivially_copyable_v<Condition>,
                   "give a lambda that captures a non-trivial value a name before awaiting it");
@@ -51,7 +51,6 @@ class [[nodiscard]] Routine {
     std::suspend_always await_transform(RealSeconds wait) const;
     std::suspend_always await_transform(NextFrame wait) const;
     std::suspend_always await_transform(EndOfFrame wait) const;
-    std::suspend_always await_transform(NextPhysicsStep wait) const;
     std::suspend_always await_transform(const Until& wait) const;
     std::suspend_always await_transform(Routine&& inner) const;
 

@@ -12,7 +12,7 @@ namespace engine {
 class RoutineRun {
  public:
   // The points of a frame at which routines resume.
-  enum class Moment { Update, PhysicsStep, EndOfFrame };
+  enum class Moment { Update, EndOfFrame };
 
   struct Wait {
     Moment moment = Moment::Update;
@@ -40,7 +40,7 @@ class RoutineRun {
   unsigned epoch;
   std::vector<Routine> stack;
   Wait wait;
-  long waitFrame = 0;
+  std::int64_t waitFrame = 0;
   bool isWaiting = false;
   bool isOver = false;
 };

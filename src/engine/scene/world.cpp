@@ -48,7 +48,6 @@ void World::RunFrame(float realSeconds) {
     scene.RunPhysicsUpdates();
     Tween::AdvanceAll(/*isPhysicsStep=*/true);
     On(Phase::Physics)();
-    RoutineRun::ResumeAll(Moment::PhysicsStep);
   }
 
   scene.RunUpdates();

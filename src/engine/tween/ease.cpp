@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 // In the order of `Ease`, which has an in, an out and an in-out member for each.
-enum class Curve { Sine, Quad, Cubic, Quart, Quint, Expo, Circ, Elastic, Back, Bounce };
+enum class Curve { Sine, Quad, Cubic, Quart, Expo, Circ, Elastic, Back, Bounce };
 enum class Side { In, Out, InOut, Count };
 
 float BounceOut(float t) {
@@ -29,8 +29,6 @@ float EaseIn(Curve curve, float t) {
       return t * t * t;
     case Curve::Quart:
       return t * t * t * t;
-    case Curve::Quint:
-      return t * t * t * t * t;
     case Curve::Expo:
       return std::exp2(10 * (t - 1));
     case Curve::Circ:

@@ -7,7 +7,7 @@ namespace engine {
 // clang-format off
 ENUM(Ease, Linear,
      InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
-     InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo,
+     InQuart, OutQuart, InOutQuart, InExpo, OutExpo, InOutExpo,
      InCirc, OutCirc, InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack,
      InBounce, OutBounce, InOutBounce);
 // clang-format on

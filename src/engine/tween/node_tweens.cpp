@@ -58,16 +58,6 @@ Tween Punch(Node& node, Property property, Vec3 punch, float seconds, int vibrat
   return Drive(node, property, seconds, at).SetEase(Ease::Linear);
 }
 
-Tween AlongPath(Node& node, Property property, std::vector<Vec3> points, float seconds, int resolution) {
-  auto path = std::make_shared<Spline>();
-  const auto begin = [&node, property, path, points = std::move(points), resolution]() mutable {
-    const Vec3 start = (node.*property.get)();
-    if (points.empty() || glm::distance(start, points.front()) > 1e-3f) points.insert(points.begin(), start);
-    *path = Spline(std::move(points), resolution);
-  };
-  return Tween::Start(&node, seconds, begin, [&node, property, path](float t) { (node.*property.set)(path->At(t)); });
-}
-
 }  // namespace
 
 Tween TweenMove(Node& node, Vec3 position, float seconds) { return ToVector(node, kPosition, position, seconds); }
@@ -78,10 +68,6 @@ Tween TweenMove(Node& node, Axis axis, float value, float seconds) {
 
 Tween TweenLocalMove(Node& node, Vec3 position, float seconds) {
   return ToVector(node, kLocalPosition, position, seconds);
-}
-
-Tween TweenLocalMove(Node& node, Axis axis, float value, float seconds) {
-  return ToAxis(node, kLocalPosition, axis, value, seconds);
 }
 
 Tween TweenRotate(Node& node, Vec3 degrees, float seconds, Turn turn) {
@@ -109,11 +95,14 @@ Tween TweenPunchRotation(Node& node, Vec3 punch, float seconds, int vibrato, flo
 }
 
 Tween TweenPath(Node& node, std::vector<Vec3> points, float seconds, int resolution) {
-  return AlongPath(node, kPosition, std::move(points), seconds, resolution);
-}
-
-Tween TweenLocalPath(Node& node, std::vector<Vec3> points, float seconds, int resolution) {
-  return AlongPath(node, kLocalPosition, std::move(points), seconds, resolution);
+  constexpr float kSamePlace = 1e-3f;
+  auto path = std::make_shared<Spline>();
+  const auto begin = [&node, path, points = std::move(points), resolution]() mutable {
+    const Vec3 start = node.Position();
+    if (points.empty() || glm::distance(start, points.front()) > kSamePlace) points.insert(points.begin(), start);
+    *path = Spline(std::move(points), resolution);
+  };
+  return Tween::Start(&node, seconds, begin, [&node, path](float t) { node.SetPosition(path->At(t)); });
 }
 
 }  // namespace engine

@@ -51,7 +51,7 @@ struct TweenState {
   Callback<> onUpdate;
   Callback<> onComplete;
 
-  long firstFrame = 0;
+  std::int64_t firstFrame = 0;
   double elapsed = 0;
   bool hasBegun = false;
   bool isOver = false;

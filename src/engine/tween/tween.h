@@ -84,7 +84,6 @@ enum class Turn { Shortest, Full };
 Tween TweenMove(Node& node, Vec3 position, float seconds);
 Tween TweenMove(Node& node, Axis axis, float value, float seconds);
 Tween TweenLocalMove(Node& node, Vec3 position, float seconds);
-Tween TweenLocalMove(Node& node, Axis axis, float value, float seconds);
 Tween TweenRotate(Node& node, Vec3 degrees, float seconds, Turn turn = Turn::Shortest);
 Tween TweenLocalRotate(Node& node, Vec3 degrees, float seconds, Turn turn = Turn::Shortest);
 Tween TweenScale(Node& node, Vec3 scale, float seconds);
@@ -96,6 +95,5 @@ Tween TweenPunchScale(Node& node, Vec3 punch, float seconds, int vibrato = 10, f
 Tween TweenPunchRotation(Node& node, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
 // Along a Catmull-Rom curve from where the node stands through the points, at an even speed before easing.
 Tween TweenPath(Node& node, std::vector<Vec3> points, float seconds, int resolution = 10);
-Tween TweenLocalPath(Node& node, std::vector<Vec3> points, float seconds, int resolution = 10);
 
 }  // namespace engine

@@ -25,18 +25,16 @@ class UiEffect : public Component {
   [[nodiscard]] virtual bool MutesControls() const { return false; }
 };
 
-// Fades a part of the interface as one, and decides what taps do to it.
+// Fades a part of the interface as one, or makes it deaf to taps.
 class Group final : public UiEffect {
  public:
-  FIELDS(alpha, interactable, takesTaps)
+  FIELDS(alpha, interactable)
 
   void Apply(Look& look) const override { look.alpha *= alpha; }
   [[nodiscard]] bool MutesControls() const override { return !interactable; }
 
   float alpha = 1;
   bool interactable = true;
-  // When cleared, taps go through to whatever lies behind.
-  bool takesTaps = true;
 };
 
 // Confines the painting and the taps of its node and all below it to the node's rectangle.

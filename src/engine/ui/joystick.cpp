@@ -11,16 +11,16 @@ REGISTER_COMPONENT(Joystick);
 
 void Joystick::Update() {
   const Rect area = Ui::ScreenRect(GetNode());
-  const Vec2 halfSize = Vec2(area.width, area.height) / 2.0f;
+  const Vec2 halfSize = area.Size() / 2.0f;
   for (const Touch& touch : Input::Touches()) {
     if (!finger && touch.phase == TouchPhase::Began && area.Contains(touch.position)) finger = touch.fingerId;
     if (finger != touch.fingerId) continue;
-    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+    if (touch.HasLifted()) {
       finger.reset();
       Lean(Vec2(0));
       onRelease();
     } else {
-      Lean((touch.position - Vec2(area.x, area.y)) / halfSize - 1.0f);
+      Lean((touch.position - area.Min()) / halfSize - 1.0f);
     }
   }
 }

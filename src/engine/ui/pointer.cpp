@@ -18,7 +18,7 @@ void Pointer::Update() {
     if (fingerId && touch.fingerId != fingerId) continue;
     if (touch.phase == TouchPhase::Began) {
       Begin(touch);
-    } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+    } else if (touch.HasLifted()) {
       End(touch);
     } else {
       Move(touch.position);

@@ -9,9 +9,6 @@ namespace engine {
 
 class Image;
 
-// Of the toggles below its node at most one is on, and a tap never switches that one off.
-class ToggleGroup final : public Component {};
-
 // An on-off switch. It reports only real changes, whether a tap or code made them.
 class Toggle final : public Control {
  public:
@@ -28,7 +25,6 @@ class Toggle final : public Control {
  private:
   void OnCreate() override { ShowState(); }
   void ShowState();
-  void SwitchOthersOff();
 
   bool isOn = false;
   // Optional; each is shown in its state only.

@@ -66,7 +66,6 @@ bool TakesTap(const Node& node, Vec2 point) {
 }
 
 Node* Pick(Node& node, Vec2 point) {
-  if (const Group* group = node.Get<Group>(); group && group->IsEnabled() && !group->takesTaps) return nullptr;
   if (Crops(node) && !Covers(node, Box::RectOf(node), point)) return nullptr;
   for (int i = node.ChildCount() - 1; i >= 0; --i) {
     Node* hit = SharesParentsCanvas(node.Child(i)) ? Pick(node.Child(i), point) : nullptr;

@@ -1,7 +1,6 @@
 #include "engine/ui/ui_tween.h"
 
 #include "engine/ui/box.h"
-#include "engine/ui/effect.h"
 #include "engine/ui/image.h"
 
 namespace engine {
@@ -24,18 +23,10 @@ Tween TweenFade(Graphic& graphic, float alpha, float seconds) {
   return TweenField(graphic, graphic.color.a, alpha, seconds);
 }
 
-Tween TweenFade(Group& group, float alpha, float seconds) { return TweenField(group, group.alpha, alpha, seconds); }
-
 Tween TweenFill(Image& image, float amount, float seconds) {
   return TweenTo(
       &image, [&image] { return image.FillAmount(); }, [&image](float step) { image.SetFillAmount(step); },
       Clamp01(amount), seconds);
-}
-
-Tween TweenAnchoredMove(Box& box, Vec2 position, float seconds) {
-  return TweenTo(
-      &box, [&box] { return box.AnchoredPosition(); }, [&box](Vec2 step) { box.SetAnchoredPosition(step); }, position,
-      seconds);
 }
 
 Tween TweenAnchoredMove(Box& box, Axis axis, float value, float seconds) {

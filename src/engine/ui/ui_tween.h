@@ -7,14 +7,11 @@ namespace engine {
 
 class Box;
 class Graphic;
-class Group;
 class Image;
 
 Tween TweenColor(Graphic& graphic, Color color, float seconds);
 Tween TweenFade(Graphic& graphic, float alpha, float seconds);
-Tween TweenFade(Group& group, float alpha, float seconds);
 Tween TweenFill(Image& image, float amount, float seconds);
-Tween TweenAnchoredMove(Box& box, Vec2 position, float seconds);
 Tween TweenAnchoredMove(Box& box, Axis axis, float value, float seconds);
 
 }  // namespace engine

@@ -2,13 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/sdl.h"
+#include "platform/muted_standard_error.h"
 
 namespace platform {
 namespace {
@@ -24,28 +23,6 @@ constexpr float kLongClipSeconds = 10;
 constexpr std::size_t kChunkBudgetBytes = 4 << 20;
 
 int MixerVolume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
-
-// Sound libraries complain on the standard error of each device that they try in vain. This discards that while it
-// lives.
-class MutedStandardError {
- public:
-  MutedStandardError() {
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (nowhere < 0) return;
-    if (original >= 0) dup2(nowhere, STDERR_FILENO);
-    close(nowhere);
-  }
-  ~MutedStandardError() {
-    if (original < 0) return;
-    dup2(original, STDERR_FILENO);
-    close(original);
-  }
-  MutedStandardError(const MutedStandardError&) = delete;
-  MutedStandardError& operator=(const MutedStandardError&) = delete;
-
- private:
-  int original = dup(STDERR_FILENO);
-};
 
 // The mix is in floats, where a sum beyond full scale survives until the limiter.
 bool OpenDevice() {
@@ -99,7 +76,7 @@ void SdlAudioOutput::Start(engine::VoiceId voice, std::string_view clip, float g
 bool SdlAudioOutput::StartStream(engine::VoiceId voice, std::string_view clip, float gain, bool loop) {
   if (Mix_PlayingMusic()) return false;
   Mix_Music* music = Mix_LoadMUS(sounds.PathOf(clip).c_str());
-  if (music == nullptr) return false;
+  if (!music) return false;
   stream = std::make_unique<Stream>(Stream{voice, decltype(Stream::music)(music)});
   Mix_VolumeMusic(MixerVolume(gain));
   Mix_PlayMusic(music, loop ? kForever : 0);
@@ -110,7 +87,7 @@ bool SdlAudioOutput::StartStream(engine::VoiceId voice, std::string_view clip, f
 void SdlAudioOutput::StartOnChannel(engine::VoiceId voice, std::string_view clip, float gain, bool loop) {
   Mix_Chunk* chunk = Load(clip);
   const int channel = Mix_GroupAvailable(kAllChannels);
-  if (chunk == nullptr || channel < 0) return;
+  if (!chunk || channel < 0) return;
 
   // The volume comes first, or a muted voice could be heard for one buffer.
   Mix_Volume(channel, MixerVolume(gain));

@@ -42,7 +42,7 @@ std::optional<Pulse> PulseOf(HapticType type) {
 
 struct SdlHaptics::Motor {
   void Rumble(Pulse pulse) const {
-    if (device != nullptr) SDL_HapticRumblePlay(device, pulse.strength, pulse.milliseconds);
+    if (device) SDL_HapticRumblePlay(device, pulse.strength, pulse.milliseconds);
   }
 
   bool hasSubsystem = false;
@@ -52,11 +52,11 @@ struct SdlHaptics::Motor {
 SdlHaptics::SdlHaptics() : motor(std::make_unique<Motor>()) {
   motor->hasSubsystem = SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0;
   if (motor->hasSubsystem && SDL_NumHaptics() > 0) motor->device = SDL_HapticOpen(0);
-  if (motor->device != nullptr) SDL_HapticRumbleInit(motor->device);
+  if (motor->device) SDL_HapticRumbleInit(motor->device);
 }
 
 SdlHaptics::~SdlHaptics() {
-  if (motor->device != nullptr) SDL_HapticClose(motor->device);
+  if (motor->device) SDL_HapticClose(motor->device);
   if (motor->hasSubsystem) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/input.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/ui.h"
+#include "platform/muted_standard_error.h"
 
 namespace platform {
 namespace {
@@ -30,6 +31,9 @@ GlDisplay::Video::Video(const char* driver) {
 
 GlDisplay::Context::Context(const Settings& settings) : video(settings.driver) {
   KeepFreedMemory();
+  // Where there is no driver EGL reports a failure, while GLX ends the process.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  const MutedStandardError muted;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

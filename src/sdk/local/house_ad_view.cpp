@@ -27,7 +27,8 @@ REGISTER_COMPONENT(HouseAdView);
 REGISTER_COMPONENT(FullScreenAd, ACTION(Close));
 
 CONTENT_CHECK(EachAdLayoutShowsAHouseAd) {
-  for (const Prefab& layout : Prefab::InFolder(kFolder)) {
+  for (const char* name : {"BannerAd", "HostNativeAd", "InterstitialAd", "RewardedAd"}) {
+    const Prefab layout(fmt::format("{}/{}", kFolder, name));
     problems.Require(layout.Template().Get<HouseAdView>(), layout.Address(), "HouseAdView", "is missing");
   }
 }

@@ -64,7 +64,6 @@ TEST_F(Toolkit, ATapGoesToTheTopmostThingThatTakesTaps) {
       {R"({"Button": {"enabled": false}})", ""},
       {R"({"Button": {"interactable": false}})", ""},
       {R"({"Button": {}, "Group": {"interactable": false}})", ""},
-      {R"({"Button": {}, "Group": {"takesTaps": false}})", "A"},
       {R"({"Button": {}, "active": false})", "A"},
       {R"({"Button": {}, "scale": 0})", "A"},
       {R"({"Button": {}, "Box": {"pos": [70, 0]}})", "A"},
@@ -111,17 +110,16 @@ TEST_F(Toolkit, ACopiedButtonKeepsOnlyTheListenersOfContent) {
   EXPECT_EQ(clicks, "");
 }
 
-TEST_F(Toolkit, GroupedTogglesReportOnlyRealChanges) {
-  const Node& canvas = SpawnCanvas(R"("ToggleGroup": {}, "Layout": {},
-                                      "/A": {"Toggle": {"isOn": true}, "Box": {}}, "/B": {"Toggle": {}, "Box": {}})");
+TEST_F(Toolkit, AToggleReportsOnlyRealChanges) {
+  const Node& canvas = SpawnCanvas(R"("/A": {"Toggle": {"isOn": true}, "Box": {}})");
+  Toggle& toggle = *canvas.GetInChildren<Toggle>();
   std::string reports;
-  for (Toggle* toggle : canvas.GetAllInChildren<Toggle>()) {
-    toggle->changed += {this, [&, toggle](bool on) { reports += toggle->GetNode().name + (on ? "+" : "-"); }};
-  }
-  Tap(*canvas.Find("A"));
-  Tap(*canvas.Find("B"));
-  canvas.Find("B")->Get<Toggle>()->SetOn(true);
-  EXPECT_EQ(reports, "A-B+");
+  toggle.changed += {this, [&](bool on) { reports += on ? "+" : "-"; }};
+  toggle.SetOn(true);
+  Tap(toggle.GetNode());
+  toggle.SetOn(false);
+  toggle.SetOn(true);
+  EXPECT_EQ(reports, "-+");
 }
 
 TEST_F(Toolkit, AnInputFieldTakesKeysFromATapUntilATapElsewhere) {

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/animation/twin_bone.h"
 #include "engine/content/codec.h"
 #include "engine/core/random.h"
 #include "engine/graphics/mesh/primitives.h"
@@ -27,11 +28,6 @@ ShapeStyle Inherit(ShapeStyle own, const ShapeStyle& group) {
   return own;
 }
 
-std::string TwinBone(std::string bone) {
-  if (bone.ends_with('L') || bone.ends_with('R')) bone.back() = bone.back() == 'L' ? 'R' : 'L';
-  return bone;
-}
-
 int UsualSides(const MeshShape& shape) {
   float radius = std::max(shape.radius, shape.radius2.value_or(0));
   if (shape.shape == Kind::Lathe) radius = std::ranges::max(shape.points, {}, [](Vec2 point) { return point.x; }).x;
@@ -44,20 +40,34 @@ Mesh Generate(const MeshShape& shape, int sides) {
   const float endRadius = shape.radius2.value_or(shape.radius);
   const float height = shape.from ? glm::distance(*shape.from, *shape.to) : shape.height;
   switch (shape.shape) {
-    case Kind::Sphere: return primitives::Capsule(shape.radius, shape.radius, 0, sweep);
-    case Kind::Dome: return primitives::Dome(shape.radius, sweep);
-    case Kind::Box: return primitives::Box(shape.size, shape.round, shape.taper);
-    case Kind::Capsule: return primitives::Capsule(shape.radius, endRadius, height, sweep);
-    case Kind::Cylinder: return primitives::Cylinder(shape.radius, endRadius, height, sweep);
-    case Kind::Cone: return primitives::Cylinder(shape.radius, 0, height, sweep);
-    case Kind::Torus: return primitives::Torus(shape.radius, shape.thickness, sweep);
-    case Kind::Lathe: return primitives::Lathe(shape.points, sweep);
-    case Kind::Extrude: return primitives::Extrude(shape.points, shape.depth, shape.bevel);
-    case Kind::Tube: return primitives::Tube(shape.path, shape.radius, endRadius, sides);
-    case Kind::Quad: return primitives::Quad(Vec2(shape.size));
-    case Kind::Disc: return primitives::Disc(shape.radius, shape.radius2.value_or(0), sweep);
-    case Kind::Patch: return primitives::Patch(shape.radius, Vec2(shape.size));
-    case Kind::Group: break;
+    case Kind::Sphere:
+      return primitives::Capsule(shape.radius, shape.radius, 0, sweep);
+    case Kind::Dome:
+      return primitives::Dome(shape.radius, sweep);
+    case Kind::Box:
+      return primitives::Box(shape.size, shape.round, shape.taper);
+    case Kind::Capsule:
+      return primitives::Capsule(shape.radius, endRadius, height, sweep);
+    case Kind::Cylinder:
+      return primitives::Cylinder(shape.radius, endRadius, height, sweep);
+    case Kind::Cone:
+      return primitives::Cylinder(shape.radius, 0, height, sweep);
+    case Kind::Torus:
+      return primitives::Torus(shape.radius, shape.thickness, sweep);
+    case Kind::Lathe:
+      return primitives::Lathe(shape.points, sweep);
+    case Kind::Extrude:
+      return primitives::Extrude(shape.points, shape.depth, shape.bevel);
+    case Kind::Tube:
+      return primitives::Tube(shape.path, shape.radius, endRadius, sides);
+    case Kind::Quad:
+      return primitives::Quad(Vec2(shape.size));
+    case Kind::Disc:
+      return primitives::Disc(shape.radius, shape.radius2.value_or(0), sweep);
+    case Kind::Patch:
+      return primitives::Patch(shape.radius, Vec2(shape.size));
+    case Kind::Group:
+      break;
   }
   return {};
 }

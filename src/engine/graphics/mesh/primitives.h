@@ -13,8 +13,8 @@ struct Sweep {
   float arc = 360;
 };
 
-// `profile` runs from the bottom up as (radius, y). Gentle corners are shaded smoothly, sharp ones stay sharp.
-[[nodiscard]] Mesh Lathe(std::span<const Vec2> profile, Sweep sweep);
+// `points` run from the bottom up as (radius, y). Gentle corners are shaded smoothly, sharp ones stay sharp.
+[[nodiscard]] Mesh Lathe(std::span<const Vec2> points, Sweep sweep);
 [[nodiscard]] Mesh Capsule(float bottomRadius, float topRadius, float height, Sweep sweep);
 [[nodiscard]] Mesh Dome(float radius, Sweep sweep);
 [[nodiscard]] Mesh Cylinder(float bottomRadius, float topRadius, float height, Sweep sweep);

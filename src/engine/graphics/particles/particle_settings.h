@@ -18,7 +18,6 @@ struct ParticleSettings {
   bool prewarm = false;
   float delay = 0;
   bool playOnEnable = true;
-  bool realTime = false;
 
   int burst = 0;
   std::vector<Vec2> bursts;
@@ -57,8 +56,8 @@ struct ParticleSettings {
   MeshHandle mesh;
   Material material;
 
-  FIELDS(duration, loop, prewarm, delay, playOnEnable, realTime, burst, bursts, rate, rateOverDistance, maxParticles,
-         emitter, radius, angle, box, lifetime, speed, size, rotation, spin, velocity, gravity, drag, orbit, worldSpace,
+  FIELDS(duration, loop, prewarm, delay, playOnEnable, burst, bursts, rate, rateOverDistance, maxParticles, emitter,
+         radius, angle, box, lifetime, speed, size, rotation, spin, velocity, gravity, drag, orbit, worldSpace,
          startColor, startColor2, sizeOverLife, alphaOverLife, colorOverLife, sprite, additive, aspect, facing, stretch,
          onTop, mesh, material)
 };

@@ -53,7 +53,7 @@ void ParticleSystem::LateUpdate() {
     constexpr int kSteps = 30;
     for (int step = 0; step < kSteps; ++step) Advance(std::max(lifetime.x, lifetime.y) / kSteps);
   }
-  Advance(realTime ? Time::RealDelta() : Time::Delta());
+  Advance(Time::Delta());
 }
 
 void ParticleSystem::Advance(float seconds) {
@@ -119,11 +119,16 @@ void ParticleSystem::Emit(float age, Vec3 worldShift) {
 Vec3 ParticleSystem::LaunchDirection() {
   const Vec3 any = Normalized(random.InsideUnitSphere());
   switch (emitter) {
-    case Emitter::Sphere: return any;
-    case Emitter::Hemisphere: return {any.x, std::abs(any.y), any.z};
-    case Emitter::Circle: return Normalized({any.x, 0, any.z});
-    case Emitter::Box: return kUp;
-    case Emitter::Cone: break;
+    case Emitter::Sphere:
+      return any;
+    case Emitter::Hemisphere:
+      return {any.x, std::abs(any.y), any.z};
+    case Emitter::Circle:
+      return Normalized({any.x, 0, any.z});
+    case Emitter::Box:
+      return kUp;
+    case Emitter::Cone:
+      break;
   }
   const float tilt = angle * kDegToRad * std::sqrt(random.Value());
   return Normalized({any.x, any.y, 0}) * std::sin(tilt) + kForward * std::cos(tilt);

@@ -25,7 +25,7 @@ class Requests {
 
  private:
   std::vector<Request> requests;
-  long frame = 0;
+  std::int64_t frame = 0;
 };
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "engine/graphics/renderers/ribbons.h"
 
-#define GLM_ENABLE_EXPERIMENTAL
-#include <glm/gtx/spline.hpp>
-
+#include "engine/core/spline.h"
 #include "engine/core/time.h"
 #include "engine/graphics/view.h"
 #include "engine/scene/registry.h"
@@ -87,7 +85,7 @@ void SwingTrail::Draw(View& view) {
     const int i = step / kSteps;
     const float t = static_cast<float>(step % kSteps) / kSteps;
     const auto curve = [&](Vec3 Sample::*point) {
-      return glm::catmullRom(SampleAt(i - 1).*point, SampleAt(i).*point, SampleAt(i + 1).*point, SampleAt(i + 2).*point, t);
+      return CatmullRom(t, SampleAt(i - 1).*point, SampleAt(i).*point, SampleAt(i + 1).*point, SampleAt(i + 2).*point);
     };
     const float age = Lerp(Age(SampleAt(i)), Age(SampleAt(i + 1)), t);
     AddRung(curve(&Sample::base), curve(&Sample::tip), age, color.WithAlpha(0));

@@ -31,13 +31,13 @@ Mesh SkinnedMeshRenderer::BakeMesh() {
 
 void SkinnedMeshRenderer::AfterRead(const Reader& in) {
   if (!mesh.Shapes()) return;
-  for (const std::string& name : mesh.Shapes()->Bones()) in.Require(FindBone(name), "there is no bone \"" + name + "\"");
+  for (const std::string& name : mesh.Shapes()->Bones())
+    in.Require(FindBone(name), "there is no bone \"" + name + "\"");
 }
 
 Node* SkinnedMeshRenderer::FindBone(const std::string& name) const {
   if (name.empty()) return &GetNode();
-  Node* root = rootBone ? rootBone.Get() : GetNode().Parent();
-  if (!root) root = &GetNode();
+  Node* root = GetNode().Parent() ? GetNode().Parent() : &GetNode();
   return root->name == name ? root : root->FindDeep(name);
 }
 

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// Draws a mesh whose shapes each follow a bone, in one go and under one material. A shape without a bone follows the
-// renderer's own node.
+// Draws a mesh whose shapes each follow a bone, in one go and under one material. Bones are found by name below the
+// node's parent; a shape without one follows the node itself.
 class SkinnedMeshRenderer : public MeshRenderer {
  public:
   void Draw(View& view) override;
@@ -16,10 +16,6 @@ class SkinnedMeshRenderer : public MeshRenderer {
   [[nodiscard]] Mesh BakeMesh();
 
   void AfterRead(const Reader& in);
-
-  // Bones are found by name below it; without one, below the node's parent.
-  Ref<Node> rootBone;
-  FIELDS_EXTENDING(MeshRenderer, rootBone)
 
  private:
   [[nodiscard]] Node* FindBone(const std::string& name) const;

@@ -9,6 +9,7 @@
 #include "game/framework/boot/launch_options.h"
 #include "game/framework/boot/start_up.h"
 #include "game/framework/pools/pool_manager.h"
+#include "game/screens/framework/required_screens.h"
 
 namespace game {
 namespace {
@@ -32,6 +33,7 @@ void EnterGame() {
 REGISTER_COMPONENT(BootLoader);
 
 void BootLoader::OnCreate() {
+  RequireScreens();
   GetNode().KeepAcrossScenes();
   PerRun<Review>().isOn = isReviewMode || PerRun<LaunchOptions>().scene == kReviewScene;
   ConfigureEngine(isShowLog);

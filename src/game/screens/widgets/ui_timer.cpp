@@ -21,7 +21,10 @@ void UITimer::SetTimer(Timer* newTimer) {
 
 bool UITimer::IsFinished() const { return timer->RemainingTime() <= 0; }
 
-float UITimer::RemainingTime() const { return static_cast<float>(timer->RemainingTime() / TimeSpan::kTicksPerSecond); }
+float UITimer::RemainingTime() const {
+  const std::int64_t wholeSeconds = timer->RemainingTime() / TimeSpan::kTicksPerSecond;
+  return static_cast<float>(wholeSeconds);
+}
 
 void UITimer::OnTimerStarted() {
   for (const ActionCall& call : onStart) call();
