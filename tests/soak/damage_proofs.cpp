@@ -102,13 +102,15 @@ void StartFrom(const Saves& damaged, HeadlessGame& game, RandomStream& random, T
 }
 
 void RequireNamed(const std::vector<std::string>& problems, const std::string& name, bool isJson) {
-  const auto names = [&](std::string_view file) {
-    return [file](const std::string& problem) { return problem.find(file) != problem.npos; };
+  const auto namesIt = [&](const std::string& problem) { return problem.find(name) != problem.npos; };
+  // A wrong value may show only in a file that relies on this one, and a lost one only as a gap in its folder.
+  const std::string folder = fs::path(name).parent_path().string() + ": ";
+  const auto namesAPlace = [&](const std::string& problem) {
+    return problem.find(".json") != problem.npos || problem.starts_with(folder);
   };
   const std::string all = fmt::format("{}", fmt::join(problems, "; "));
-  Require(isJson || std::ranges::any_of(problems, names(name)), "the broken file is not named: " + all);
-  // A wrong value may show only in a file that includes this one, or relies on it.
-  Require(std::ranges::all_of(problems, names(".json")), "a problem names no file: " + all);
+  Require(isJson || std::ranges::any_of(problems, namesIt), "the broken file is not named: " + all);
+  Require(std::ranges::all_of(problems, namesAPlace), "a problem names no place: " + all);
 }
 
 // Valid content may still make a poor game, or one that stands still, but none that crashes.
@@ -159,7 +161,7 @@ void ProveContent(Trial& trial) {
     trial.RunCase(name + ":" + mutator.story, [&] {
       const std::vector<std::string> problems = CheckContent();
       RequireNamed(problems, name, IsJson(damaged));
-      trial.tally.Add(problems.empty() ? "valid and played" : "refused with a file's name");
+      trial.tally.Add(problems.empty() ? "valid and played" : "refused by name");
       if (problems.empty()) PlayBriefly(game);
     });
   }
