@@ -8,8 +8,8 @@ namespace platform {
 
 class GlDisplay;
 
-// Draws without a window or a display, at the size of `Input::GetScreen()`. GL is started only when the first picture is
-// asked for.
+// Draws without a window or a display, at the size of `Input::GetScreen()`. GL is started only when the first picture
+// is asked for.
 class OffscreenDisplay final : public engine::Display {
  public:
   explicit OffscreenDisplay(int msaa = 4);

@@ -19,7 +19,8 @@ MeshBounds Measure(const View& view) {
   constexpr float kFar = std::numeric_limits<float>::max();
   MeshBounds bounds{Vec3(kFar), Vec3(-kFar)};
   for (const MeshDraw& draw : view.meshes) {
-    for (const MeshVertex& vertex : draw.mesh->vertices) bounds.Enclose(Vec3(draw.transform * Vec4(vertex.position, 1)));
+    for (const MeshVertex& vertex : draw.mesh->vertices)
+      bounds.Enclose(Vec3(draw.transform * Vec4(vertex.position, 1)));
   }
   return bounds;
 }

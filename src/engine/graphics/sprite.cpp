@@ -113,7 +113,9 @@ Sprite Sprite::OfModel(const Prefab& model, const PortraitFraming& framing) {
   const std::string name =
       fmt::format("{} {} {} {} {} {} {}", model.Address(), turn.x, turn.y, turn.z, zoom, focus.x, focus.y);
   return Cached(name, [&] {
-    const Texture::Composer compose = [model, framing](View& view) { ComposePortrait(view, model.Template(), framing); };
+    const Texture::Composer compose = [model, framing](View& view) {
+      ComposePortrait(view, model.Template(), framing);
+    };
     return std::make_shared<Texture>(compose, kDrawnSize);
   });
 }

@@ -18,9 +18,9 @@ struct Borders {
 };
 
 struct PortraitFraming {
-  Vec3 turn{0};   // Of the model, which is seen from +z.
+  Vec3 turn{0};    // Of the model, which is seen from +z.
   float zoom = 1;  // At 1 the whole model just fits.
-  Vec2 focus{0};  // What lies in the middle: from -1 to 1 across the model.
+  Vec2 focus{0};   // What lies in the middle: from -1 to 1 across the model.
 };
 
 // A picture as content names it: an SVG file, a portrait of a prefab's model or what a camera draws (see

@@ -30,7 +30,8 @@ const std::string& Scene::Name() { return SceneGraph::Get().sceneName; }
 void Scene::Load(std::string_view name) { Request({std::string(name)}); }
 
 void Scene::LoadAsync(std::string_view name, Callback<float> onProgress, Callback<> onLoaded, LoadSceneMode mode) {
-  Request({std::string(name), SceneGraph::kAsyncLoadFrames, std::move(onProgress), std::move(onLoaded), mode == LoadSceneMode::Additive});
+  Request({std::string(name), SceneGraph::kAsyncLoadFrames, std::move(onProgress), std::move(onLoaded),
+           mode == LoadSceneMode::Additive});
 }
 
 Event<const std::string&>& Scene::OnLoaded() { return SceneGraph::Get().onSceneLoaded; }

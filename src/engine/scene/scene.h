@@ -22,7 +22,8 @@ class Scene {
   // requests in a frame the last holds. An unknown name is a `ContentError`.
   static void Load(std::string_view name);
   // The same, a few frames later, reporting progress from 0 to 1 each frame.
-  static void LoadAsync(std::string_view name, Callback<float> onProgress, Callback<> onLoaded, LoadSceneMode mode = LoadSceneMode::Single);
+  static void LoadAsync(std::string_view name, Callback<float> onProgress, Callback<> onLoaded,
+                        LoadSceneMode mode = LoadSceneMode::Single);
   // Raised with its name once a scene's components have come to life, before any starts.
   [[nodiscard]] static Event<const std::string&>& OnLoaded();
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sdl.h"
 #include "platform/muted_standard_error.h"
+#include "platform/sdl.h"
 
 namespace platform {
 namespace {

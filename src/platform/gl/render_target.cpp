@@ -22,7 +22,8 @@ void BindWithTexture(GLuint framebuffer, GLuint texture) {
 
 }  // namespace
 
-RenderTarget::RenderTarget(GLuint texture, PixelSize size, int samples) : size(size), samples(SupportedSamples(samples)) {
+RenderTarget::RenderTarget(GLuint texture, PixelSize size, int samples)
+    : size(size), samples(SupportedSamples(samples)) {
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   BindWithTexture(picture, texture);

@@ -17,7 +17,9 @@ class LocalBackend final : public Backend,
   void CheckAndFixDependencies(Callback<Status> onDone) override;
 
   void SetCollectionEnabled(bool isEnabled) override { Record("collection enabled {}", isEnabled); }
-  void SetUserProperty(std::string_view name, std::string_view value) override { Record("property {}={}", name, value); }
+  void SetUserProperty(std::string_view name, std::string_view value) override {
+    Record("property {}={}", name, value);
+  }
   void SetSessionTimeout(TimeSpan timeout) override { Record("session timeout {} min", timeout.TotalMinutes()); }
   void LogEvent(std::string_view name, const EventParameters& parameters) override {
     Record("event {}{}", name, Describe(parameters));

@@ -1,11 +1,10 @@
+#include "game/framework/singleton/singleton.h"
 #include "engine/scene/registry.h"
 #include "game/framework/observer/observer_provider.h"
-#include "game/framework/singleton/singleton.h"
 #include "support/test_world.h"
 
 namespace game {
 namespace {
-
 
 struct CountingManager : SingletonMono<CountingManager> {
   void Init() override { ++initCount; }

@@ -43,7 +43,8 @@ TEST_F(CameraAidsTest, AFollowCameraSettlesOnItsBoundedTargetPlusTheOffset) {
   for (const std::string smoothType : {"SmoothDamp", "SmoothLerp"}) {
     Node& stage = Spawn(R"({"/Target": {"position": [9, 9, 0]}, "/Offset": {"position": [0, 0, -3]},
       "/Mount": {"CoreTellam::CameraController": {"target": "Target", "offsetControl": "Offset", "smooth": 10,
-        "maxBound": [2, 2, 2], "useBoundY": false, "smoothType": ")" + smoothType + R"("}}})");
+        "maxBound": [2, 2, 2], "useBoundY": false, "smoothType": ")" +
+                        smoothType + R"("}}})");
     RunSeconds(2);
     EXPECT_NEAR(glm::distance(stage.Find("Mount")->Position(), Vec3(2, 9, -3)), 0, 0.01f) << smoothType;
   }

@@ -76,7 +76,8 @@ struct MeshShape : ShapeStyle {
   Repetition repeat;
   std::optional<Axis> mirror;
   FIELDS_EXTENDING(ShapeStyle, shape, radius, radius2, height, size, round, taper, thickness, arc, depth, bevel, points,
-                   path, from, to, shapes, use, topColor, innerColor, rough, at, turn, scale, copies, scatter, repeat, mirror)
+                   path, from, to, shapes, use, topColor, innerColor, rough, at, turn, scale, copies, scatter, repeat,
+                   mirror)
 
   [[nodiscard]] Mesh Build() const;
   // The names of all bones that its mesh is bound to.

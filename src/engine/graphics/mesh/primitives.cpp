@@ -10,7 +10,7 @@
 namespace engine::primitives {
 namespace {
 
-constexpr float kTinyArea = 1e-16f;   // Squared; the triangles that meet at a pole have none.
+constexpr float kTinyArea = 1e-16f;    // Squared; the triangles that meet at a pole have none.
 constexpr float kSmoothCorner = 0.7f;  // The cosine of the sharpest corner that a lathe shades smoothly.
 
 struct ProfilePoint {
@@ -232,8 +232,9 @@ Mesh Cylinder(float bottomRadius, float topRadius, float height, Sweep sweep) {
   const Vec2 bottom(bottomRadius, -height / 2);
   const Vec2 top(topRadius, height / 2);
   const Vec2 side = EdgeNormal(bottom, top);
-  return Revolve({{{0, bottom.y}, {0, -1}}, {bottom, {0, -1}}, {bottom, side}, {top, side}, {top, {0, 1}}, {{0, top.y}, {0, 1}}},
-                 sweep);
+  return Revolve(
+      {{{0, bottom.y}, {0, -1}}, {bottom, {0, -1}}, {bottom, side}, {top, side}, {top, {0, 1}}, {{0, top.y}, {0, 1}}},
+      sweep);
 }
 
 Mesh Torus(float radius, float thickness, Sweep sweep) {

@@ -11,6 +11,8 @@ void MeshRenderer::Draw(View& view) {
   if (mesh) view.AddMesh(mesh.Get(), material, GetNode().WorldMatrix(), order);
 }
 
-Vec3 MeshRenderer::VertexPosition(std::size_t index) { return GetNode().TransformPoint(mesh->vertices[index].position); }
+Vec3 MeshRenderer::VertexPosition(std::size_t index) {
+  return GetNode().TransformPoint(mesh->vertices[index].position);
+}
 
 }  // namespace engine

@@ -30,13 +30,15 @@ class GraphRules {
   void CheckIdle() {
     const AnimatorGraph& graph = probe.Graph();
     const auto hit = std::ranges::find(graph.parameters, ParameterId("Hit"), &Parameter::id);
-    Require(hit != graph.parameters.end() && hit->kind == ParameterKind::CountedTrigger, "Hit", "must be a counted trigger");
+    Require(hit != graph.parameters.end() && hit->kind == ParameterKind::CountedTrigger, "Hit",
+            "must be a counted trigger");
     Require(std::ssize(graph.stances.clips) == ToInt(EquipmentType::MAX_WEAPON), "stances", "needs one for each class");
     Require(Has<IdleState>(idle), idle->name, "the first state needs an IdleState");
     for (const std::string_view trigger : {"Reset", "ForceStopATK"}) {
       const auto restarts = [&](const AnimatorState& state) { return probe.After(state, {{trigger, 1}}) == idle; };
       // The dialogs that stop a showcase wait for that entry.
-      Require(std::ranges::all_of(probe.States(), restarts), trigger, "must lead from every state, itself too, to idle");
+      Require(std::ranges::all_of(probe.States(), restarts), trigger,
+              "must lead from every state, itself too, to idle");
     }
   }
 
@@ -47,7 +49,8 @@ class GraphRules {
     const std::string field = EnumName(type);
     if (!Require(hit && !hit->ignoreHitInscrease && !hit->ignoreHitEnd, field, "needs a HitState that counts")) return;
 
-    Require(probe.After(*reaction, {{"Hit", 1}, {"HitIndex", index}}) == reaction, field, "must restart on another hit");
+    Require(probe.After(*reaction, {{"Hit", 1}, {"HitIndex", index}}) == reaction, field,
+            "must restart on another hit");
     Require(probe.After(*reaction) == idle, field, "must end in idle");
     const AnimatorState* stun = probe.After(*reaction, {{"Health", 0}, {"Stun", 1}});
     Require(Has<StunState>(stun) && !probe.After(*stun, {{"Health", 0}}), field, "a knock-out must end in a held stun");
@@ -59,7 +62,8 @@ class GraphRules {
     Require(guard && !probe.After(*guard, {{"GuardState", 1}}) && probe.After(*guard) == idle, "Guard",
             "must last as long as GuardState");
     const AnimatorState* blocked = probe.Reaction(0);
-    Require(Has<BlockState>(blocked) && probe.After(*blocked) == guard, "GuardHit", "needs a BlockState, then the guard");
+    Require(Has<BlockState>(blocked) && probe.After(*blocked) == guard, "GuardHit",
+            "needs a BlockState, then the guard");
     Require(!Has<HitState>(blocked), "GuardHit", "a HitState here ends the turn twice");
   }
 

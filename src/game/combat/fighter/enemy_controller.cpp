@@ -3,10 +3,10 @@
 #include "game/combat/fighter/attack_odds.h"
 #include "game/combat/fighter/player_health.h"
 #include "game/combat/game_event.h"
+#include "game/data/catalogues/game_config.h"
 #include "game/data/save/player_save_data.h"
 #include "game/screens/framework/dialog_manager.h"
 #include "game/weapons/effects/hit_fx_manager.h"
-#include "game/data/catalogues/game_config.h"
 
 namespace game {
 namespace {

@@ -10,8 +10,7 @@
 
 namespace game {
 
-PlayerController::PlayerController()
-    : weaponLoader(std::make_unique<WeaponLoader>(*this)) {}
+PlayerController::PlayerController() : weaponLoader(std::make_unique<WeaponLoader>(*this)) {}
 
 PlayerController::~PlayerController() = default;
 

@@ -65,7 +65,8 @@ void PlayerController::StartComboAnimation(int comboIndex, int totalStates) {
 void PlayerController::SetUpDamageRecieve(int totalHitOnCombo, std::int64_t totalDamage) {
   damagePerHit.clear();
   if (totalHitOnCombo <= 0) return;
-  const auto quotient = static_cast<std::int64_t>(static_cast<float>(totalDamage) / static_cast<float>(totalHitOnCombo));
+  const auto quotient =
+      static_cast<std::int64_t>(static_cast<float>(totalDamage) / static_cast<float>(totalHitOnCombo));
   const std::int64_t share = std::max<std::int64_t>(quotient, 1);
   damagePerHit.assign(totalHitOnCombo - 1, share);
   damagePerHit.push_back(totalDamage - share * (totalHitOnCombo - 1));

@@ -105,7 +105,8 @@ void PlayerController::Attach(Node& model, BodyPartPos bone, Vec3 position, Vec3
 
 std::vector<Ref<MeshRenderer>> PlayerController::SetUpGhostEffect() {
   std::vector<Ref<MeshRenderer>> meshes;
-  for (const WeaponControl* weapon : HandWeapons()) std::ranges::copy(weapon->MeshFilters(), std::back_inserter(meshes));
+  for (const WeaponControl* weapon : HandWeapons())
+    std::ranges::copy(weapon->MeshFilters(), std::back_inserter(meshes));
   return meshes;
 }
 

@@ -31,7 +31,8 @@ void WeaponLoader::StartWaitingJob() {
   modelsToCome = 1;
   if (const EquipmentData* variant = running.request.variant) {
     const WeaponData& data = *running.request.weaponData;
-    LoadModel(variant->mainWeapon, {&PlayerController::mainWeapon, data.mainPosEquip, data.localPosMainWP, data.rotMainWP});
+    LoadModel(variant->mainWeapon,
+              {&PlayerController::mainWeapon, data.mainPosEquip, data.localPosMainWP, data.rotMainWP});
     LoadModel(variant->subWeapon, {&PlayerController::subWeapon, data.subPosEquip, data.localPosSubWP, data.rotSubWP});
   }
   CountModel();

@@ -83,10 +83,10 @@ void GameController::MainCharacterAttack() {
     TrackingManager::Ins()->SendTracking({std::to_string(PlayerSaveData::Ins()->currentLevel), "Level", "Start"});
   }
   const auto attack = [this](int totalHitOnCombo, std::int64_t totalDame, float percentPower) {
-                         mainPlayer->lastPowerPercentInPowerBar = percentPower;
-                         mainPlayer->lastTotalHitInPowerBar = totalHitOnCombo;
-                         mainPlayer->AttackHandle(totalHitOnCombo, totalDame, 0, /*isPreview=*/false);
-                       };
+    mainPlayer->lastPowerPercentInPowerBar = percentPower;
+    mainPlayer->lastTotalHitInPowerBar = totalHitOnCombo;
+    mainPlayer->AttackHandle(totalHitOnCombo, totalDame, 0, /*isPreview=*/false);
+  };
   powerBar->TapAction({this, attack});
 }
 
@@ -110,9 +110,9 @@ void GameController::BlockActive() {
   if (PlayerSaveData::Ins()->ConsumeBoostItem(RewardedType::DEFEND_BOOST)) return GrantBoost(BoostItem::BLOCK);
   Opponent()->SetWaitForAds(true);
   const auto resume = [this] {
-                   Opponent()->SetWaitForAds(false);
-                   Opponent()->Attack();
-                 };
+    Opponent()->SetWaitForAds(false);
+    Opponent()->Attack();
+  };
   BuyBoostWithAd(BoostItem::BLOCK, "Block_IG", ForLevel(resume));
 }
 

@@ -49,8 +49,7 @@ void PowerBarControl::AfterRead(const Reader& in) const {
   in.Require(std::ranges::adjacent_find(waypoints, std::less_equal(), &Vec3::x) == waypoints.end(),
              "the waypoints' x must decrease");
   for (int part = 0; part < kPartCount; ++part) {
-    in.Require(powerParts[part] && powerParts[part]->maxHit == Fold(part) + 1,
-               "maxHit must run 1 2 3 4 5 4 3 2 1");
+    in.Require(powerParts[part] && powerParts[part]->maxHit == Fold(part) + 1, "maxHit must run 1 2 3 4 5 4 3 2 1");
   }
   in.Require(impressTextFrame.size() > kCenterPart && !multiplyTextFrame.empty(), "too few sprites");
 }

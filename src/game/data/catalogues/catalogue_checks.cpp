@@ -21,7 +21,9 @@ struct Place {
     return problems.Require(condition, path, field, problem);
   }
   [[nodiscard]] Place At(std::size_t index) const { return {problems, path, fmt::format("{}[{}]", field, index)}; }
-  [[nodiscard]] Place Member(std::string_view name) const { return {problems, path, fmt::format("{}.{}", field, name)}; }
+  [[nodiscard]] Place Member(std::string_view name) const {
+    return {problems, path, fmt::format("{}.{}", field, name)};
+  }
 
   // Calls `check` with each entry and its place.
   void ForEach(const auto& list, auto check) const {
@@ -74,8 +76,9 @@ void CheckWeaponRecord(const WeaponData& record, const Place& place) {
   place.Require(!record.weapons.empty(), "needs a variant");
   place.Member("weapons").ForEach(record.weapons, [&](const EquipmentData& variant, const Place& at) {
     at.Require(variant.equipmentType == record.equipmentType, "is of another class than its record");
-    at.Require((!variant.mainWeapon || isHand(record.mainPosEquip)) && (!variant.subWeapon || isHand(record.subPosEquip)),
-               "a model cannot hang on HEAD or NONE");
+    at.Require(
+        (!variant.mainWeapon || isHand(record.mainPosEquip)) && (!variant.subWeapon || isHand(record.subPosEquip)),
+        "a model cannot hang on HEAD or NONE");
     if (!IsPlayerWeapon(record.equipmentType)) return;
     at.Require(static_cast<bool>(variant.icon), "needs an icon");
     if (&variant != &record.weapons.front()) CheckForSale(variant, at);
@@ -105,9 +108,9 @@ void CheckBigWheel(const std::vector<SlotSpinItem>& slots, const Place& place) {
 void CheckCalendarRow(const SlotDailyRewardItem& row, const Place& place) {
   place.Require(static_cast<bool>(row.icon), "needs an icon");
   if (row.typeItem == RewardedType::WEAPON) {
-    place.Require(IsPlayerWeapon(row.equipmentType) && row.equipmentType != EquipmentType::Sword_And_Shield &&
-                      row.itemIndex == 0,
-                  "must be variant 0 of a class other than the sword");
+    place.Require(
+        IsPlayerWeapon(row.equipmentType) && row.equipmentType != EquipmentType::Sword_And_Shield && row.itemIndex == 0,
+        "must be variant 0 of a class other than the sword");
   } else if (row.typeItem == RewardedType::SKIN) {
     place.Require(Levels().FindSkin(row.skinName), "there is no such skin");
   } else if (row.typeItem == RewardedType::COMBO) {
@@ -130,8 +133,9 @@ CONTENT_CHECK(OwnedAssetIdsAreUnique) {
       Weapons().weaponDatas,
       [&](const auto& record, const Place& place) { place.Member("weapons").ForEach(record->weapons, check); });
   Place{problems, kComboCatalogue, "comboDatas"}.ForEach(
-      ShopConfig::Instance()->comboDatas,
-      [&](const auto& item, const Place& place) { place.Member("comboDataItems").ForEach(item->comboDataItems, check); });
+      ShopConfig::Instance()->comboDatas, [&](const auto& item, const Place& place) {
+        place.Member("comboDataItems").ForEach(item->comboDataItems, check);
+      });
 }
 
 CONTENT_CHECK(EveryClassHasItsRecordInOrder) {

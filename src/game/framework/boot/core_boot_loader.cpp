@@ -6,8 +6,8 @@
 #include "game/framework/boot/scene_loader.h"
 #include "game/framework/boot/start_up.h"
 #include "game/framework/pools/pool_system.h"
-#include "game/services/backend/remote_config_manager.h"
 #include "game/services/analytics/tracking_manager.h"
+#include "game/services/backend/remote_config_manager.h"
 
 namespace game::Core {
 namespace {

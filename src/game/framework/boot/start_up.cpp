@@ -3,9 +3,9 @@
 #include "engine/scene/world.h"
 #include "game/framework/boot/launch_options.h"
 #include "game/services/ads/ads_manager.h"
+#include "game/services/analytics/tracking_manager.h"
 #include "game/services/backend/firebase_manager.h"
 #include "game/services/notifications/push_notification_manager.h"
-#include "game/services/analytics/tracking_manager.h"
 
 namespace game {
 

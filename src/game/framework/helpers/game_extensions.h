@@ -14,8 +14,8 @@ namespace game::GameExtensions {
 void MoveTweenSpline(Node& node, Vec3 targetPos, float midPointOffset, DirectionCharacter fromDirect, float time,
                      Ease easeType, Callback<> moveComplete = {});
 // The same curve, as the main camera shows it on the canvas.
-void MoveTweenSplineOnCanvas(Node& node, Vec3 targetPos, float midPointOffset,
-                             DirectionCharacter fromDirect, float time, Ease easeType, Callback<> moveComplete = {});
+void MoveTweenSplineOnCanvas(Node& node, Vec3 targetPos, float midPointOffset, DirectionCharacter fromDirect,
+                             float time, Ease easeType, Callback<> moveComplete = {});
 // In the units that all canvases share, from the centre, as seen by `camera` or else the main camera.
 [[nodiscard]] Vec2 WorldToCanvas(Vec3 worldPosition, const Camera* camera = nullptr);
 

@@ -17,7 +17,6 @@ class Pool final : public RingPool {
   [[nodiscard]] bool Accepts(Node& loaded) const override;
 
  private:
-
   bool Register() override;
 };
 

@@ -36,7 +36,7 @@ CONTENT_CHECK(BootPoolsCanBeBuilt) {
     const std::string field = "pools/" + pool.namePool;
     problems.Require(names.insert(pool.namePool).second, kBootScene, field, "is listed twice");
     problems.Require(pool.maxObject > 0 && pool.maxObject <= kMaxCopies, kBootScene, field,
- fmt::format("needs from 1 to {} copies", kMaxCopies));
+                     fmt::format("needs from 1 to {} copies", kMaxCopies));
     problems.Require(pool.asset && pool.Accepts(pool.asset.Template()), kBootScene, field,
                      "needs a template whose ParticleController has trans and gameObj");
   }

@@ -10,7 +10,9 @@ namespace game {
 namespace {
 
 constexpr std::string_view kViews[] = {"Empty", "InGame", "Result", "Shop", "UnlockSkin"};
-constexpr std::string_view kDialogs[] = {"Cheat", "Confirm", "DailyReward", "DoubleReward", "Evolution", "Gacha", "LuckySpin", "MiniLuckySpin", "Rating", "Settings", "SubLoading", "TrialWeapon", "Tutorial", "UnlockWeapon"};
+constexpr std::string_view kDialogs[] = {"Cheat",      "Confirm",     "DailyReward",   "DoubleReward", "Evolution",
+                                         "Gacha",      "LuckySpin",   "MiniLuckySpin", "Rating",       "Settings",
+                                         "SubLoading", "TrialWeapon", "Tutorial",      "UnlockWeapon"};
 
 void RequireScreen(const std::string& path) {
   if (!Content::Exists(path)) throw ContentError(path + ".json", "", "there is no such screen");

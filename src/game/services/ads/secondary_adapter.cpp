@@ -22,7 +22,8 @@ SecondaryAdapter::SecondaryAdapter(AdsManager& manager) : FullScreenAdapter(mana
     Display(type).ShowAds = {this, [this, type] { Show(type); }};
   }
   banner.ShowAds = {this, &SecondaryAdapter::ShowBanner};
-  banner.HideAds = Logged("KIVO - HIDE BANNER AD APPLOVIN", [this] { service.HideBanner(banner.Placement().placement); });
+  banner.HideAds =
+      Logged("KIVO - HIDE BANNER AD APPLOVIN", [this] { service.HideBanner(banner.Placement().placement); });
   Registry().AddAdsDisplayObj(AdsType::BANNER, banner);
   service.Initialize(settings.sdkKey, {this, &SecondaryAdapter::OnInitialized});
 }

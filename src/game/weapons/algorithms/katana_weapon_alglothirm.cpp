@@ -1,10 +1,10 @@
 #include "game/weapons/algorithms/katana_weapon_alglothirm.h"
 
 #include "game/combat/fighter/player_controller.h"
+#include "game/combat/game_event.h"
 #include "game/weapons/effects/pool_names.h"
 #include "game/weapons/effects/pooled_effects.h"
 #include "game/weapons/projectiles/bullet.h"
-#include "game/combat/game_event.h"
 
 namespace game {
 namespace {

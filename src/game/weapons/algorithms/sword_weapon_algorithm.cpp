@@ -2,13 +2,13 @@
 
 #include "engine/graphics/renderers/mesh_renderer.h"
 #include "game/combat/fighter/player_controller.h"
+#include "game/combat/game_event.h"
 #include "game/weapons/effects/effect_weapon_position.h"
 #include "game/weapons/effects/hit_fx_manager.h"
 #include "game/weapons/effects/particle_controller.h"
 #include "game/weapons/effects/pool_names.h"
 #include "game/weapons/effects/pooled_effects.h"
 #include "game/weapons/projectiles/bullet.h"
-#include "game/combat/game_event.h"
 
 namespace game {
 namespace {

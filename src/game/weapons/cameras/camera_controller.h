@@ -54,7 +54,9 @@ class CameraController final : public Component {
 
  private:
   void OnCreate() override;
-  void ChangeOrReturn(CameraNameState state, bool isActive) { ChangeCamera(isActive ? state : CameraNameState::NORMAL); }
+  void ChangeOrReturn(CameraNameState state, bool isActive) {
+    ChangeCamera(isActive ? state : CameraNameState::NORMAL);
+  }
   void EnterState(CameraNameState state, Callback<> done);
   void CallBackLater(Callback<> done);
   Routine FinishWinShot(Callback<> done);

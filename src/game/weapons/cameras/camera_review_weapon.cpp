@@ -27,7 +27,9 @@ void CameraReviewWeapon::ShowModel(const Prefab& asset, Ref<Node> point, Ref<Nod
     model->SetLocalPosition(kZero);
     model->SetLocalRotation(kNoRotation);
     if (!rotateAnim) return;
-    TweenRotate(*model, {360, 0, 0}, kTurnSeconds).SetEase(Ease::Linear).SetLoops(Tween::kForever, LoopType::Incremental);
+    TweenRotate(*model, {360, 0, 0}, kTurnSeconds)
+        .SetEase(Ease::Linear)
+        .SetLoops(Tween::kForever, LoopType::Incremental);
   };
   AddressableManager::CreateAsset(asset, {&*loads, place});
 }

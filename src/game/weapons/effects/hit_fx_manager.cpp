@@ -3,6 +3,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/canvas.h"
+#include "game/combat/game_event.h"
 #include "game/framework/pools/pool.h"
 #include "game/weapons/effects/damage_txt_canvas.h"
 #include "game/weapons/effects/pool_names.h"
@@ -14,7 +15,6 @@
 #include "game/weapons/strikes/multiple_rain_arrow.h"
 #include "game/weapons/strikes/multiple_sword_strike.h"
 #include "game/weapons/strikes/multiple_thunder_strike.h"
-#include "game/combat/game_event.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/weapons/effects/weapon_trail.h"
 
+#include "engine/core/spline.h"
 #include "engine/graphics/renderers/draw_once.h"
 #include "engine/graphics/renderers/mesh_renderer.h"
-#include "engine/core/spline.h"
 
 namespace game {
 namespace {

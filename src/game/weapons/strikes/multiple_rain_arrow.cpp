@@ -3,8 +3,8 @@
 #include "engine/graphics/particles/particle_system.h"
 #include "engine/scene/registry.h"
 #include "game/combat/fighter/player_controller.h"
-#include "game/weapons/projectiles/bullet.h"
 #include "game/combat/game_event.h"
+#include "game/weapons/projectiles/bullet.h"
 
 namespace game {
 

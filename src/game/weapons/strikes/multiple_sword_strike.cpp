@@ -3,8 +3,8 @@
 #include "engine/graphics/renderers/mesh_renderer.h"
 #include "engine/scene/registry.h"
 #include "game/combat/fighter/player_controller.h"
-#include "game/weapons/effects/pooled_effects.h"
 #include "game/combat/game_event.h"
+#include "game/weapons/effects/pooled_effects.h"
 
 namespace game {
 namespace {
