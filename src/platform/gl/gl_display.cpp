@@ -1,6 +1,9 @@
 #include "platform/gl/gl_display.h"
 
+#include <EGL/egl.h>
 #include <malloc.h>
+
+#include <cstring>
 
 #include "engine/core/input.h"
 #include "engine/graphics/camera.h"
@@ -22,6 +25,15 @@ void KeepFreedMemory() {
 #endif
 }
 
+// SDL asks GLX about the display before it turns to EGL, and where GLX has no driver Xlib ends the process without a
+// word. Asking EGL first turns that into a failure that can be reported.
+bool HasEglDriver() {
+  const EGLDisplay display = eglGetDisplay(EGL_DEFAULT_DISPLAY);
+  if (display == EGL_NO_DISPLAY || eglInitialize(display, nullptr, nullptr) != EGL_TRUE) return false;
+  eglTerminate(display);
+  return true;
+}
+
 }  // namespace
 
 GlDisplay::Video::Video(const char* driver) {
@@ -34,6 +46,10 @@ GlDisplay::Context::Context(const Settings& settings) : video(settings.driver) {
   // Where there is no driver EGL reports a failure, while GLX ends the process.
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   const MutedStandardError muted;
+  if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0 && !HasEglDriver()) {
+    SDL_SetError("no driver answers");
+    FailInSdl("start OpenGL ES 3");
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
