@@ -1,4 +1,6 @@
 #include "engine/core/input.h"
+#include "engine/core/per_run.h"
+#include "engine/graphics/display.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
@@ -45,8 +47,18 @@ TEST_F(DiagnosticsTest, TheFrameTimeShowsOnlyWhileTheLogIsOn) {
   Play("wait 2\nexpect Diagnostics/FrameTime 16.7 ms (60 fps)");
 }
 
+// Draws a single pixel: the numbering is under test here, and the software driver leaks at exit.
+struct OnePixelDisplay : Display {
+  Bitmap Capture(int /*superSize*/) override { return {{1, 1}, {{0, 0, 0, 255}}}; }
+  Bitmap ReadPixels(const Texture& /*texture*/) override { return {{1, 1}, {{0, 0, 0, 255}}}; }
+};
+
 TEST_F(DiagnosticsTest, ScreenshotsAreNumberedAcrossRestarts) {
-  Play("wait 0.5\nkey F12 0.2\nkey F12\nrestart kill\nwait 0.5\nkey F12");
+  OnePixelDisplay display;
+  Provide<Display>(display);
+  Play("wait 0.5\nkey F12 0.2\nkey F12\nrestart kill");
+  Provide<Display>(display);
+  Play("wait 0.5\nkey F12");
   std::vector<std::string> names;
   for (const auto& file : std::filesystem::directory_iterator(game.DataFolder())) {
     if (file.path().extension() == ".png") names.push_back(file.path().filename());
