@@ -59,7 +59,9 @@ TEST(NumberExtTest, CutsToTheLeadingDigitsAndACode) {
                {1239567, 3, 2, "1.23M"},
                {12345, 5, 2, "12,345.00"},
                {1500, 3, 5, "1.50000K"},
-               {1234567, 2, 2, "1234567"}};
+               {1234567, 2, 2, "1234567"},
+               {-123456, 7, 0, "-123,456"},
+               {-123456, 6, 0, "-123K"}};
   for (const auto& c : cases) EXPECT_EQ(NumberExt::ToShortString(c.value, c.digit, c.precision), c.text);
 
   EXPECT_EQ(NumberExt::ToShortString(999.4, 3, 1), "999");

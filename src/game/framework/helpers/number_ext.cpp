@@ -34,9 +34,11 @@ int ParseExponent(std::string_view suffix) {
   return suffix[1] == '+' ? magnitude : -magnitude;
 }
 
+// A leading sign counts among the digits shown, but no separator follows it.
 std::string WithSeparators(std::string_view digits) {
   std::string text(digits);
-  for (auto at = std::ssize(text) - kGroupSize; at >= 1; at -= kGroupSize) text.insert(at, ",");
+  const std::ptrdiff_t first = text.starts_with('-') ? 2 : 1;
+  for (auto at = std::ssize(text) - kGroupSize; at >= first; at -= kGroupSize) text.insert(at, ",");
   return text;
 }
 
