@@ -110,6 +110,8 @@ class DuelTest : public testing_support::GameTest {
     EXPECT_NEAR(std::hypot(between.y, between.z), 0, 0.01f);
     EXPECT_LT(std::abs(Hero().GetNode().Position().x), 8);
     EXPECT_LT(std::abs(Foe().GetNode().Position().x), 8);
+    EXPECT_LT(Hero().GetNode().Forward().x, -0.99f) << "the player turned away";
+    EXPECT_GT(Foe().GetNode().Forward().x, 0.99f) << "the opponent turned away";
   }
 
   Outcome Tap() {

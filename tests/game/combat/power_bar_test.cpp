@@ -1,4 +1,5 @@
 #include "engine/camera/path_cart.h"
+#include "engine/graphics/renderers/sprite_renderer.h"
 #include "game/combat/game_event.h"
 #include "game/combat/power_bar/power_bar_control.h"
 #include "support/test_world.h"
@@ -51,10 +52,18 @@ TEST_F(PowerBarTest, BoostsStackForOneTapAndAnyRunOfPerfectTapsReports) {
   bar.PowerBoostActive();
   bar.PowerBoostActive();
   EXPECT_EQ(TapAt(0.5f), std::vector{Tap(5, 200)});
-  for (int run = 0; run < 12; ++run) {
+  const SpriteRenderer& multiplier = *bar.GetNode().FindDeep("multiplyText")->Get<SpriteRenderer>();
+  for (int run = 2; run <= 13; ++run) {
     bar.Active();
     EXPECT_EQ(TapAt(0.5f), std::vector{Tap(5, 50)});
+    const int times = std::min(run, 5);
+    EXPECT_EQ(multiplier.sprite, Sprite::Load(fmt::format("images/power_bar/times_{}.svg", times))) << run;
   }
+  for (const float position : {0.f, 0.5f, 0.5f}) {
+    bar.Active();
+    TapAt(position);
+  }
+  EXPECT_EQ(multiplier.sprite, Sprite::Load("images/power_bar/times_2.svg")) << "an off-centre tap ends the run";
 }
 
 TEST_F(PowerBarTest, TheTutorialCatchesTheMarkerOnItsFirstPassEvenInLongFrames) {
