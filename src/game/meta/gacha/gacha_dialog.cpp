@@ -76,6 +76,7 @@ void GachaDialog::RestartGacha() {
 
 void GachaDialog::ShowTopPrize() {
   reviewWeapon->GetNode().SetActive(equipmentData != nullptr);
+  reviewWeapon->grey = false;
   reviewCash->SetActive(!equipmentData);
   if (equipmentData) {
     reviewWeapon->sprite = equipmentData->icon;
@@ -108,6 +109,8 @@ RewardedType GachaDialog::CalPrizeInBox() {
   RateItem& weapon = RateOf(WEAPON);
   if (prize == WEAPON) {
     cash.ratio += std::exchange(weapon.ratio, kNeverDrawn);
+    // The rest of the board cannot hold it again.
+    reviewWeapon->grey = true;
   } else if (weapon.ratio > 0) {
     cash.ratio += cash.openRatio;
     weapon.ratio += weapon.openRatio;

@@ -118,10 +118,12 @@ void ShopView::BtnCloseHandle() {
 
 void ShopView::OnItemSelect(UIShopItem& item) {
   currentSelectItem = &dynamic_cast<BaseShopItem&>(item);
+  // A list rebuilt behind the open tab reports its highlight too; its buttons would stand for an entry out of sight.
+  const bool isCombo = Selection<ComboShopItem>() != nullptr;
+  if (isCombo != (currentShop == TAB_SHOP::COMBO_SHOP)) return;
   OfferPurchase(*currentSelectItem);
-  if (Selection<ComboShopItem>() && !isReviewingCombo) btnPreviewCombo->GetNode().SetActive(true);
-  const auto* weapon = Selection<WeaponSkinShopItem>();
-  if (weapon && currentShop == TAB_SHOP::WEAPON_SHOP) PreviewVariant(*weapon);
+  if (isCombo && !isReviewingCombo) btnPreviewCombo->GetNode().SetActive(true);
+  if (const auto* weapon = Selection<WeaponSkinShopItem>()) PreviewVariant(*weapon);
 }
 
 void ShopView::ChangeEquipment(EquipmentType equipmentType) {
@@ -181,10 +183,11 @@ void ShopView::RebuildLists() {
 void ShopView::OfferPurchase(const BaseShopItem& entry) {
   btnbuy->GetNode().SetActive(true);
   btnbuy->interactable = entry.CostsCash() ? entry.CanBuy() : !entry.Owned();
-  txtBuyAction->SetText(entry.CostsCash() ? "BUY" : "WATCH VIDEO");
+  txtBuyAction->SetText(entry.Owned() ? "OWNED" : entry.CostsCash() ? "BUY" : "WATCH VIDEO");
   const BuyLook& look = entry.CostsCash() ? cashLook : adLook;
   btnbuy->GetNode().Get<Image>()->sprite = look.button;
   buyIcon->sprite = look.icon;
+  buyIcon->GetNode().SetActive(!entry.Owned());
 }
 
 void ShopView::PreviewVariant(const WeaponSkinShopItem& entry) {
@@ -223,10 +226,10 @@ void ShopView::OnAdWatched(BaseShopItem& entry) {
 }
 
 void ShopView::Unlock(BaseShopItem& entry) {
-  btnbuy->interactable = false;
   UserInventory::Ins()->AddAssets(entry.Goods().id);
   UserInventory::Ins()->Save();
   Refresh(entry);
+  OfferPurchase(entry);
   if (auto* weapon = dynamic_cast<WeaponSkinShopItem*>(&entry)) PresentWeapon(*weapon);
 }
 
