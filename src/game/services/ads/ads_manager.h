@@ -103,6 +103,9 @@ class AdsManager : public SingletonMono<AdsManager> {
   // For callers' own use; the manager never looks at them.
   bool isShowingNativeAds = false;
   DateTime timeShowThisBanner;
+  // What the host's native-ad view is started with, once the network of native ads has started.
+  std::string nativeAppId;
+  std::string nativeAdUnitId;
 
   // Test switches: no network ever has an ad; a native request succeeds with no ad.
   bool isTestNoFill = false;

@@ -11,9 +11,11 @@ NativeAdapter::NativeAdapter(AdsManager& manager) : AdAdapter(manager, AdsNetwor
   service.Initialize(settings.sdkKey);
   display.ShowAds = {this, &NativeAdapter::Show};
   Registry().AddAdsDisplayObj(AdsType::NATIVE, display);
+  manager.nativeAppId = settings.sdkKey;
+  manager.nativeAdUnitId = display.Placement().placement;
   LoadNativeAd();
   AdsManager::CallJavaFunc("InitAds",
-                           {fmt::format("{}|{}|none|none|none", settings.sdkKey, display.Placement().placement)});
+                           {fmt::format("{}|{}|none|none|none", manager.nativeAppId, manager.nativeAdUnitId)});
 }
 
 void NativeAdapter::Show() {
