@@ -62,12 +62,13 @@ TEST_F(Catalogues, TheCheckNamesTheFileAndFieldOfEachBrokenRule) {
     WriteContent(name + "Whole", *ReadFile(testing_support::GameContentFolder() / (name + ".json")));
   }
   WriteContent("GlobalSetting", R"({"$extends": "GlobalSettingWhole", "adsConfig": {"adsNetworkConfigs": []}})");
+  WriteContent("scenes/Mars", R"({"/GameConfig": {"GameConfig": {"baseGameReward": 200}}})");
   WriteContent("Config/GameLevelConfig", R"({
     "$extends": "Config/GameLevelConfigWhole",
     "levelConfigs": [{"powerBarSpeed": 1.5}, {"powerBarSpeed": 1, "weaponSkinIndex": 99}, {"powerBarSpeed": 1},
                      {"powerBarSpeed": 1}],
     "characterSkinConfigs": [{"id": "twin", "skinName": "THOR"}, {"id": "twin"}],
-    "locationItem": [{"id": "moon", "locationName": "Moon"}],
+    "locationItem": [{"id": "moon", "locationName": "Moon"}, {"id": "mars", "locationName": "Mars"}],
     "gachaConfig": [{"gachaRate": [{"typeItem": "WEAPON"}, {"typeItem": "CASH"}]}],
     "luckySpinConfig": [{}],
     "miniLuckySpinConfig": {"refeshTime": 24},
@@ -85,6 +86,7 @@ TEST_F(Catalogues, TheCheckNamesTheFileAndFieldOfEachBrokenRule) {
     EXPECT_THAT(problems, testing::Contains(testing::StartsWith("Config/GameLevelConfig.json: " + expected)));
   }
   EXPECT_THAT(problems, testing::Contains(testing::StartsWith("GlobalSetting.json: adsConfig: ADMOB needs")));
+  EXPECT_THAT(problems, testing::Contains(testing::StartsWith("scenes/Mars.json: GameConfig: must keep the default")));
 }
 
 TEST_F(Catalogues, TheBiggestRewardIsTheFirstOfTheGreatest) {
