@@ -73,7 +73,7 @@ TEST_F(Catalogues, TheCheckNamesTheFileAndFieldOfEachBrokenRule) {
     "luckySpinConfig": [{}],
     "miniLuckySpinConfig": {"refeshTime": 24},
     "starProgressConfig": {"progressStepStarAmount": [10, 12]},
-    "dailyRewardItems": [{"typeItem": "WEAPON"}]})");
+    "dailyRewardItems": [{"typeItem": "WEAPON"}, {"typeItem": "SKIN", "skinName": "STAR_LORD"}]})");
 
   const std::vector<std::string> problems = CheckContent();
   for (const std::string expected :
@@ -82,7 +82,8 @@ TEST_F(Catalogues, TheCheckNamesTheFileAndFieldOfEachBrokenRule) {
         "characterSkinConfigs[1]: needs an id of its own", "locationItem[0]: there is no scene Moon",
         "gachaConfig[0]: needs CASH", "luckySpinConfig[0].luckySpinRateTimes1: needs six slots",
         "miniLuckySpinConfig.refeshTime:", "starProgressConfig.progressStepStarAmount[1]: must be 13",
-        "dailyRewardItems: needs eight rows", "dailyRewardItems[0]: must be variant 0"}) {
+        "dailyRewardItems: needs eight rows", "dailyRewardItems[0]: must be variant 0",
+        "dailyRewardItems[1].skinName: its label would read STAR_LORD"}) {
     EXPECT_THAT(problems, testing::Contains(testing::StartsWith("Config/GameLevelConfig.json: " + expected)));
   }
   EXPECT_THAT(problems, testing::Contains(testing::StartsWith("GlobalSetting.json: adsConfig: ADMOB needs")));
