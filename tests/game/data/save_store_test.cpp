@@ -413,7 +413,11 @@ TEST_F(Achievements, AClaimPaysOnceUnlocksTheNextAndSurvivesAKill) {
   EXPECT_THAT(UserAchievement::Ins()->FindActiveByGroup(1), ElementsAre(&Numbered(2), &Numbered(3)));
 }
 
-TEST_F(Achievements, TheHighestBalanceCountsAcrossSceneLoads) {
+TEST_F(Achievements, TheHighestBalanceAndAmountCountAcrossSceneLoads) {
+  WriteContent("ItemSetting", R"({"items": [{"id": 5}]})");
+  WriteContent("AchievementSetting", R"({"groups": [{"id": 1, "achievements": [
+    {"id": 3, "groupId": 1, "require": {"require": 500}},
+    {"id": 4, "groupId": 1, "require": {"type": "UserItem", "requireId": 5, "require": 3}}]}]})");
   Cash().AddValue(100, true);
   Spawn(R"({"AchievementHandler": {}})");
   EXPECT_EQ(Numbered(3).Progress(), 100);
@@ -422,7 +426,10 @@ TEST_F(Achievements, TheHighestBalanceCountsAcrossSceneLoads) {
   RunFrames(1);
   Cash().AddValue(700, true);
   Cash().AddValue(-750, true);
+  UserInventory::Ins()->AddItem(5, 2);
+  UserInventory::Ins()->AddItem(5, -2);
   EXPECT_EQ(Numbered(3).Progress(), 800);
+  EXPECT_EQ(Numbered(4).Progress(), 2);
 }
 
 TEST_F(Achievements, OneWithoutAConfigurationStaysStoredAndIsSkipped) {
