@@ -1,3 +1,4 @@
+#include "engine/graphics/renderers/skinned_mesh_renderer.h"
 #include "engine/ui/label.h"
 #include "game/data/catalogues/attack_data.h"
 #include "game/framework/pools/pool_manager.h"
@@ -231,6 +232,34 @@ TEST_F(WeaponsTest, ArrowsInHandAreArrangedForTheShotAndGoBackUnderTheBow) {
   attacker->WeaponEffectHide();
   EXPECT_EQ(arrows.Parent(), &attacker->mainWeapon->GetNode());
   EXPECT_EQ(arrows.LocalScale(), kZero);
+}
+
+TEST_F(WeaponsTest, AFighterThatVanishesForAMoveComesBackWhenItIsDone) {
+  const auto isShown = [this] { return attacker->bodyMesh->IsRunning(); };
+
+  // The light jump counts real time: slow motion does not keep the fighter away longer.
+  Begin(EquipmentType::Gauntlet);
+  Time::SetScale(0.25f);
+  attacker->PrepareAttack(AttackSkill::Melee_Punch);
+  EXPECT_FALSE(isShown());
+  Wait(0.25f);
+  Time::SetScale(1);
+  EXPECT_TRUE(isShown());
+
+  // The judgment slash stays away for its ten slashes, and only the tenth, at 1.9 s, is final.
+  Begin(EquipmentType::Katana);
+  Fire(AttackSkill::Range_JudgmentSlash);
+  Wait(1.85f);
+  EXPECT_FALSE(isShown());
+  EXPECT_FALSE(defender->isIgnoreHIt);
+  Wait(0.1f);
+  EXPECT_TRUE(defender->isIgnoreHIt);
+  Wait(0.2f);
+  EXPECT_FALSE(isShown());
+  Wait(0.1f);
+  EXPECT_TRUE(isShown());
+  Wait(2);
+  EXPECT_EQ(endings, 1);
 }
 
 TEST_F(WeaponsTest, ADamageNumberThatIsTakenOverKeepsItsNewTime) {
