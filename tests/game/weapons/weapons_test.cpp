@@ -134,6 +134,30 @@ TEST_F(WeaponsTest, MeteorsInTheAirTogetherEachLand) {
   EXPECT_TRUE(Shown("meteor_shower").empty());
 }
 
+// The shower is one for the whole scene and a rain picks up its ring where the last one stopped, so turns of any
+// length must leave them ready for the next, whoever plays it.
+TEST_F(WeaponsTest, ShowersAndRainsTradedTurnAfterTurnLandEveryHit) {
+  constexpr int kShowerCombo = 3;
+  constexpr std::int64_t kDamage = 100;
+  for (const EquipmentType type : {EquipmentType::Wand, EquipmentType::Bow}) {
+    Begin(type);
+    ASSERT_NO_FATAL_FAILURE(Arm(*defender, type));
+    Wait(0.3f);
+    for (const int length : {3, 5, 1, 4, 2, 5}) {
+      SCOPED_TRACE(fmt::format("{} x{} by {}", EnumName(type), length, attacker->GetNode().name));
+      defender->playerHealth->SetUp(kHitPoints);
+      turnEnds = 0;
+      PlayCombo(kShowerCombo, length, kDamage);
+      RunUntil([this] { return turnEnds > 0; });
+      Wait(1.6f);
+      EXPECT_EQ(turnEnds, 1);
+      EXPECT_EQ(DamageTaken(), kDamage);
+      std::swap(attacker, defender);
+    }
+  }
+  EXPECT_EQ(misses, 0);
+}
+
 TEST_F(WeaponsTest, AResetStopsTheArrowsOfEveryRain) {
   Begin(EquipmentType::Bow);
   QueueHits(2);
