@@ -158,6 +158,26 @@ TEST_F(WeaponsTest, ShowersAndRainsTradedTurnAfterTurnLandEveryHit) {
   EXPECT_EQ(misses, 0);
 }
 
+// Against the wall the attacker is held at its stand-off distance. Once a ghost slash has made its body a trigger,
+// nothing else would stop it walking through its opponent.
+TEST_F(WeaponsTest, AnAttackerHeldAtTheWallStaysWhereItIs) {
+  constexpr int kShadowCombo = 2;
+  constexpr float kNearTheWall = -7.5f;
+  Begin(EquipmentType::Dagger);
+  const Vec3 shift = kRight * (kNearTheWall - defender->GetNode().Position().x);
+  for (Node* body : {&attacker->GetNode(), &defender->GetNode()}) body->SetPosition(body->Position() + shift);
+  Wait(0.1f);
+
+  const auto apart = [this] { return std::abs(attacker->GetNode().Position().x - defender->GetNode().Position().x); };
+  float closest = apart();
+  attacker->AttackHandle(5, kShare, kShadowCombo, false);
+  RunUntil([&] {
+    closest = std::min(closest, apart());
+    return !attacker->isAttacking;
+  });
+  EXPECT_GT(closest, 1);
+}
+
 TEST_F(WeaponsTest, AResetStopsTheArrowsOfEveryRain) {
   Begin(EquipmentType::Bow);
   QueueHits(2);
