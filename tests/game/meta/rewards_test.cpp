@@ -1,8 +1,11 @@
+#include "engine/animation/animator.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene.h"
+#include "game/combat/fighter/player_controller.h"
 #include "game/combat/game_event.h"
+#include "game/combat/match/game_controller.h"
 #include "game/data/catalogues/game_level_config.h"
 #include "game/data/catalogues/weapon_skin_config.h"
 #include "game/data/save/player_save_data.h"
@@ -47,6 +50,10 @@ void RigLuckyWheel(RewardedType first, RewardedType second) {
 std::pair<std::string, std::uint32_t> ArenaShot() {
   const Camera& camera = *Scene::Find<CameraBrain>()->GetNode().Get<Camera>();
   return {VirtualCamera::Live()->GetNode().name, camera.cullingMask.bits};
+}
+
+std::string FighterPose() {
+  return std::string(GameController::Instance()->mainPlayer->GetNode().GetInChildren<Animator>()->StateName(2));
 }
 
 const UISlotSpinItem& SlotUnderPointer(const std::string& wheel) {
@@ -346,12 +353,15 @@ TEST_F(Rewards, AWeaponWonAfterALostLevelLeadsBackToTheResult) {
           tap InGame/btnRefuse
           until Result/btnAddStar)");
   const auto resultShot = ArenaShot();
+  const std::string fallen = FighterPose();
   Play(R"(tap Result/btnAddStar
           tap LuckySpin/btnSpin
           tap UnlockWeapon/getWpBtn
           tap LuckySpin/noThanks
           until Result/btnClose)");
+  // The weapon's showcase had the fighter up.
   EXPECT_EQ(ArenaShot(), resultShot);
+  EXPECT_EQ(FighterPose(), fallen);
   Play(R"(tap Result/btnClose
           until InGame/tapToPlayBtnObj
           set currentMaxPowerLevel 10

@@ -77,6 +77,7 @@ void GameController::ResultCamera(bool isPlayerWin) {
   if (isPlayerWin) {
     VictoryShot();
   } else {
+    mainPlayer->LieDefeated();
     cameraController->DeadCamera(/*isPlayerWin=*/false);
   }
 }
