@@ -1,5 +1,6 @@
 // The match controller's own decisions, in the real game.
 #include "game/combat/fighter/opponent_controller.h"
+#include "game/combat/fighter/skin_data.h"
 #include "game/combat/game_event.h"
 #include "game/combat/match/game_controller.h"
 #include "game/combat/power_bar/power_bar_control.h"
@@ -100,6 +101,17 @@ TEST_F(MatchTest, AClaimWithNoSkinOnOfferOnlyRaisesTheTwoLevels) {
   GameEvent::OnClaimSkin(true);
   EXPECT_EQ(progress(), std::tuple(power + 1, hp + 1, skin, skins));
   EXPECT_FALSE(UserInventory::Ins()->IsOwnedAssets(GameLevelConfig::Instance()->FindSkin(SkinName::FALCON)->id));
+}
+
+TEST_F(MatchTest, ARefusalWithNoSkinOnOfferLeavesTheFighterAsItIsAndReturnsToTheResult) {
+  const Ref<SkinData> worn = Match().mainPlayer->skinData;
+  int returns = 0;
+  GameEvent::OnWinCamera = {this, [&](bool isPlayerWin) { returns += isPlayerWin; }};
+  GameEvent::OnClaimSkin(false);
+  Play("wait 4.1");
+  EXPECT_TRUE(worn);
+  EXPECT_EQ(Match().mainPlayer->skinData, worn);
+  EXPECT_EQ(returns, 1);
 }
 
 TEST_F(MatchTest, TheWeaponButtonIsAnsweredWhenThereIsNoOtherWeapon) {
