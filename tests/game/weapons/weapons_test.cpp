@@ -237,6 +237,29 @@ TEST_F(WeaponsTest, AVariantColoursItsEffectsAndTheWeaponsOwnPoolStandsIn) {
   EXPECT_NE(boltColor(), tint);
 }
 
+TEST_F(WeaponsTest, AShotHandsItsVariantsColourToTheSparkWhereItLands) {
+  using enum AttackSkill;
+  const std::tuple<EquipmentType, AttackSkill, std::string_view> shots[] = {
+      {EquipmentType::Wand, Range_Ice_Bullet, "magic_impact"},
+      {EquipmentType::Wand, Range_SpiritBomb, "bomb_impact"},
+      {EquipmentType::Gun, Range_Laser_Bullet, "shot_impact"}};
+  // Its colour differs from that of every impact's own.
+  constexpr int kVariant = 3;
+  for (const auto& [type, skill, impact] : shots) {
+    SCOPED_TRACE(EnumName(skill));
+    Begin(type, kVariant);
+    QueueHits(1);
+    Fire(skill);
+    for (int frame = 0; frame < 180 && defender->HasQueuedHit(); ++frame) Wait(1 / 60.0f);
+    const ComboFXConfig& table = *WeaponSkinConfig::Instance()->GetEquipmentData(type, kVariant)->comboFX;
+    const Color tint = table.fxMainColor.at(*table.IndexOf(skill));
+
+    const std::vector<Node*> sparks = Shown(impact);
+    ASSERT_FALSE(sparks.empty());
+    for (const Node* spark : sparks) EXPECT_EQ(spark->Find("Sparks")->Get<ParticleSystem>()->startColor, tint);
+  }
+}
+
 TEST_F(WeaponsTest, ARestartedDissolveEndsOnTheRealMaterialEvenWhileTheModelIsThrown) {
   Begin(EquipmentType::Sword_And_Shield);
   WeaponControl& shield = *attacker->subWeapon;

@@ -12,6 +12,11 @@ void ParticleController::ChangeColorParticle(Color color) {
   for (const Ref<ParticleSystem>& system : particles) system->SetStartColor(color);
 }
 
+std::optional<Color> ParticleController::MainColor() const {
+  if (particles.empty() || !particles.front()) return std::nullopt;
+  return particles.front()->startColor;
+}
+
 void ParticleController::ChangeMesh(const MeshHandle& mesh) {
   if (meshFilter) meshFilter->mesh = mesh;
 }

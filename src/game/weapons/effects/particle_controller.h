@@ -16,6 +16,8 @@ class ParticleController : public Component {
   FIELDS(trans, gameObj, meshFilter, particles)
 
   virtual void ChangeColorParticle(Color color);
+  // The colour that a recolour last gave, or that the first recoloured system starts with; none without any.
+  [[nodiscard]] std::optional<Color> MainColor() const;
   void ChangeMesh(const MeshHandle& mesh);
   void LocalScale(Vec3 parentScale, Vec3 meshScale);
 

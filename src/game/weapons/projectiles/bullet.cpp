@@ -3,6 +3,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/registry.h"
 #include "game/combat/fighter/player_controller.h"
+#include "game/weapons/effects/particle_controller.h"
 #include "game/weapons/effects/pooled_effects.h"
 #include "game/weapons/projectiles/shield_controller.h"
 
@@ -269,7 +270,17 @@ void Bullet::HideOrFlyOn(bool fliesOn) {
   }
 }
 
-void Bullet::ShowImpact(Vec3 position) const { ShowAt(TakeCopy(nameImpactPool), position); }
+// A shot that carries a colour hands it to its impact, so a variant's colour lasts to the hit. An impact pool is
+// shared only by shots that do, or a copy would keep a colour that was meant for someone else.
+void Bullet::ShowImpact(Vec3 position) const {
+  Node* impact = TakeCopy(nameImpactPool);
+  const ParticleController* shot = GetNode().Get<ParticleController>();
+  ParticleController* spark = impact ? impact->Get<ParticleController>() : nullptr;
+  if (const std::optional<Color> color = shot ? shot->MainColor() : std::nullopt; color && spark) {
+    spark->ChangeColorParticle(*color);
+  }
+  ShowAt(impact, position);
+}
 
 std::vector<Vec3> LocalPositionsOf(const std::vector<Ref<Bullet>>& bullets) {
   std::vector<Vec3> positions;
