@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 
 #include "engine/content/codec.h"
 
@@ -37,6 +38,10 @@ class UnsetReference {
   template <class T>
   void Look(std::string_view name, const Ref<T>& reference) {
     if (!reference && found.empty() && std::ranges::find(optional, name) == optional.end()) found = name;
+  }
+  template <class T, std::size_t N>
+  void Look(std::string_view name, const std::array<Ref<T>, N>& references) {
+    for (const Ref<T>& reference : references) Look(name, reference);
   }
 
   Names optional;

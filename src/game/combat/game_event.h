@@ -67,6 +67,8 @@ struct GameEvent {
   // The match controller: cameras, and the steps that go with them.
   static inline Callback<> OnNormalCamera;
   static inline Callback<bool /*isPlayerWin*/> OnWinCamera;
+  // Frames the ending again, as the result screen first showed it, after a prize's showcase has moved the camera.
+  static inline Callback<bool /*isPlayerWin*/> OnResultCamera;
   static inline Callback<> OnLootCamera;
   static inline Callback<bool /*isNextSkin*/> OnSkinUnlockedCamera;
   static inline Callback<bool /*isEnable*/> OnChangeCameraToComboShop;

@@ -1,5 +1,7 @@
 // The match controller's own decisions, in the real game.
 #include "game/combat/fighter/opponent_controller.h"
+#include "game/combat/fighter/player_health.h"
+#include "game/combat/fighter/skin_data.h"
 #include "game/combat/game_event.h"
 #include "game/combat/match/game_controller.h"
 #include "game/combat/power_bar/power_bar_control.h"
@@ -9,6 +11,7 @@
 #include "game/data/save/player_save_data.h"
 #include "game/data/save/user_inventory.h"
 #include "game/screens/framework/dialog_manager.h"
+#include "game/weapons/weapon_control.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -102,11 +105,80 @@ TEST_F(MatchTest, AClaimWithNoSkinOnOfferOnlyRaisesTheTwoLevels) {
   EXPECT_FALSE(UserInventory::Ins()->IsOwnedAssets(GameLevelConfig::Instance()->FindSkin(SkinName::FALCON)->id));
 }
 
+TEST_F(MatchTest, ARefusalWithNoSkinOnOfferLeavesTheFighterAsItIsAndReturnsToTheResult) {
+  const Ref<SkinData> worn = Match().mainPlayer->skinData;
+  int returns = 0;
+  GameEvent::OnWinCamera = {this, [&](bool isPlayerWin) { returns += isPlayerWin; }};
+  GameEvent::OnClaimSkin(false);
+  Play("wait 4.1");
+  EXPECT_TRUE(worn);
+  EXPECT_EQ(Match().mainPlayer->skinData, worn);
+  EXPECT_EQ(returns, 1);
+}
+
 TEST_F(MatchTest, TheWeaponButtonIsAnsweredWhenThereIsNoOtherWeapon) {
   ASSERT_EQ(Save().GetNextWeaponChange(), nullptr);
   int answers = 0;
   GameEvent::OnChangeWeaponWithUIInGame({this, [&] { ++answers; }});
   EXPECT_EQ(answers, 1);
+}
+
+TEST_F(MatchTest, TheShopShowsTheNextClassInItsLastVariantOrALockedClassInItsFirstAndSavesNothing) {
+  const auto variant = [](EquipmentType type, int index) -> const EquipmentData& {
+    return WeaponSkinConfig::Instance()->GetWeaponData(type)->weapons.at(index);
+  };
+  Save().EquipWeapon(variant(EquipmentType::Sword_And_Shield, 2));
+  Save().EquipWeapon(variant(EquipmentType::Heavy_Weapon, 0));
+  JumpTo(6);
+  const auto saved = [] { return std::pair(Save().currentEquipment, Save().currentEquipmentDataID); };
+  const auto before = saved();
+  const struct {
+    EquipmentType asked, shown;
+    std::string model;
+  } cases[] = {{EquipmentType::COUNT, EquipmentType::Sword_And_Shield, "sword_2"},
+               {EquipmentType::Katana, EquipmentType::Katana, "katana_0"}};
+  for (const auto& [asked, shown, model] : cases) {
+    GameEvent::OnChangeWeapon(/*isPreview=*/true, asked);
+    Play("wait 0.5");
+    const PlayerController& hero = *Match().mainPlayer;
+    EXPECT_EQ(std::pair(hero.currentEquipment, hero.mainWeapon->GetNode().name), std::pair(shown, model));
+  }
+  EXPECT_EQ(saved(), before);
+}
+
+TEST_F(MatchTest, TheShopHoldsTheOpponentsTurnAndLeavingItStartsTheLevelAfresh) {
+  Save().currentMaxHpLevel = 100;
+  JumpTo(6);
+  player.Tap("InGame/tapToPlayBtnObj");
+  player.WaitFor([] { return Match().Turn() == TurnOfCharacter::Enemy; }, "the opponent's turn");
+  const std::int64_t hp = Match().mainPlayer->playerHealth->currentHP;
+  GameEvent::OnOpenShopView();
+  Play("wait 8");
+  EXPECT_EQ(Match().Turn(), TurnOfCharacter::Enemy);
+  EXPECT_EQ(Match().mainPlayer->playerHealth->currentHP, hp);
+
+  GameEvent::OnLeaveShopView();
+  Play("until InGame/tapToPlayBtnObj");
+  EXPECT_EQ(Match().Turn(), TurnOfCharacter::Player);
+  player.Tap("InGame/tapToPlayBtnObj");
+  player.WaitFor([] { return Match().Turn() == TurnOfCharacter::Enemy; }, "the opponent's turn");
+  player.WaitFor([] { return Match().Turn() == TurnOfCharacter::Player; }, "the player's next turn");
+  EXPECT_LT(Match().mainPlayer->playerHealth->currentHP, Match().mainPlayer->playerHealth->maxHP);
+}
+
+TEST_F(MatchTest, OnABossLevelTheShopLendsTheStickFigureAndLeavingBringsBackTheBoss) {
+  JumpTo(8);
+  const Node& boss = Match().Opponent()->GetNode();
+  GameEvent::OnOpenShopView();
+  EXPECT_FALSE(boss.IsActive());
+  EXPECT_TRUE(Match().enemy->GetNode().IsActive());
+  EXPECT_EQ(Match().mainPlayer->enemy, Match().enemy);
+
+  GameEvent::OnLeaveShopView();
+  Play("until InGame/tapToPlayBtnObj");
+  EXPECT_TRUE(Match().Opponent()->GetNode().IsActive());
+  EXPECT_FALSE(Match().enemy->GetNode().IsActive());
+  EXPECT_EQ(Match().mainPlayer->enemy, Match().Opponent());
 }
 
 TEST_F(MatchTest, AMatchOpensWithTheFirstOfferThatIsDueAndNoOther) {

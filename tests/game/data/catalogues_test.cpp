@@ -62,17 +62,18 @@ TEST_F(Catalogues, TheCheckNamesTheFileAndFieldOfEachBrokenRule) {
     WriteContent(name + "Whole", *ReadFile(testing_support::GameContentFolder() / (name + ".json")));
   }
   WriteContent("GlobalSetting", R"({"$extends": "GlobalSettingWhole", "adsConfig": {"adsNetworkConfigs": []}})");
+  WriteContent("scenes/Mars", R"({"/GameConfig": {"GameConfig": {"baseGameReward": 200}}})");
   WriteContent("Config/GameLevelConfig", R"({
     "$extends": "Config/GameLevelConfigWhole",
     "levelConfigs": [{"powerBarSpeed": 1.5}, {"powerBarSpeed": 1, "weaponSkinIndex": 99}, {"powerBarSpeed": 1},
                      {"powerBarSpeed": 1}],
     "characterSkinConfigs": [{"id": "twin", "skinName": "THOR"}, {"id": "twin"}],
-    "locationItem": [{"id": "moon", "locationName": "Moon"}],
+    "locationItem": [{"id": "moon", "locationName": "Moon"}, {"id": "mars", "locationName": "Mars"}],
     "gachaConfig": [{"gachaRate": [{"typeItem": "WEAPON"}, {"typeItem": "CASH"}]}],
     "luckySpinConfig": [{}],
     "miniLuckySpinConfig": {"refeshTime": 24},
     "starProgressConfig": {"progressStepStarAmount": [10, 12]},
-    "dailyRewardItems": [{"typeItem": "WEAPON"}]})");
+    "dailyRewardItems": [{"typeItem": "WEAPON"}, {"typeItem": "SKIN", "skinName": "STAR_LORD"}]})");
 
   const std::vector<std::string> problems = CheckContent();
   for (const std::string expected :
@@ -81,10 +82,12 @@ TEST_F(Catalogues, TheCheckNamesTheFileAndFieldOfEachBrokenRule) {
         "characterSkinConfigs[1]: needs an id of its own", "locationItem[0]: there is no scene Moon",
         "gachaConfig[0]: needs CASH", "luckySpinConfig[0].luckySpinRateTimes1: needs six slots",
         "miniLuckySpinConfig.refeshTime:", "starProgressConfig.progressStepStarAmount[1]: must be 13",
-        "dailyRewardItems: needs eight rows", "dailyRewardItems[0]: must be variant 0"}) {
+        "dailyRewardItems: needs eight rows", "dailyRewardItems[0]: must be variant 0",
+        "dailyRewardItems[1].skinName: its label would read STAR_LORD"}) {
     EXPECT_THAT(problems, testing::Contains(testing::StartsWith("Config/GameLevelConfig.json: " + expected)));
   }
   EXPECT_THAT(problems, testing::Contains(testing::StartsWith("GlobalSetting.json: adsConfig: ADMOB needs")));
+  EXPECT_THAT(problems, testing::Contains(testing::StartsWith("scenes/Mars.json: GameConfig: must keep the default")));
 }
 
 TEST_F(Catalogues, TheBiggestRewardIsTheFirstOfTheGreatest) {

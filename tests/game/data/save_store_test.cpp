@@ -82,18 +82,23 @@ TEST_F(Saves, MissingMembersKeepTheConstructorsValuesAndUnknownOnesAreIgnored) {
   EXPECT_EQ(Player().currentSkinCharacter, ToInt(SkinName::IRON));
 }
 
-TEST_F(Saves, WhatIsEquippedIsOwnedAfterAKill) {
-  Player().Save();
-  Restart();
-  EXPECT_TRUE(UserInventory::Ins()->IsOwnedAssets(Player().currentEquipmentDataID));
-
+// A lost inventory would be rebuilt from what is in use; what was won besides would not.
+TEST_F(Saves, WhatIsWonIsOwnedAfterAKill) {
+  EXPECT_THAT(Stored("UserInventory"), HasSubstr(Player().currentEquipmentDataID));
+  Own(SkinName::GAMORA);
   Own(Variant(EquipmentType::Bow, 0));
   Player().EquipWeapon(Variant(EquipmentType::Bow, 0));
   Player().Save();
   Restart();
   EXPECT_EQ(Player().currentEquipment, EquipmentType::Bow);
-  EXPECT_TRUE(UserInventory::Ins()->IsOwnedAssets(Player().currentEquipmentDataID));
+  for (const std::string& id : {Player().currentEquipmentDataID, Variant(EquipmentType::Sword_And_Shield, 0).id,
+                                GameLevelConfig::Instance()->FindSkin(SkinName::GAMORA)->id}) {
+    EXPECT_TRUE(UserInventory::Ins()->IsOwnedAssets(id)) << id;
+  }
+
+  Player().Save();
   EXPECT_EQ(Player().timeMiniLuckySpinCD, DateTime());
+  EXPECT_THAT(Stored("PlayerSaveData"), HasSubstr(R"("timeMiniLuckySpinCD":"0001-01-01T00:00:00.0000000",)"));
 }
 
 TEST_F(Saves, PauseAndQuitWriteEveryLoadedRecordAndNoOther) {
@@ -172,17 +177,30 @@ TEST_F(Saves, ALostInventoryGetsBackWhatThePlayersRecordShows) {
   }
 }
 
-TEST_F(Saves, AFailedWriteIsLoggedAndKeepsTheOldFile) {
-  struct FullDisk : WriteFaults {
-    bool Fails(WriteStep step) override { return step == WriteStep::Write; }
+TEST_F(Saves, AWriteThatFailsAtAnyStepIsLoggedAndLeavesTheOldOrTheNewFileWhole) {
+  struct FailingStep : WriteFaults {
+    bool Fails(WriteStep asked) override { return asked == step; }
+    WriteStep step{};
   };
-  Cash().AddValue(5, true);
-  Provide<WriteFaults>(PerRun<FullDisk>());
-  Cash().AddValue(5, true);
-  EXPECT_TRUE(Logged("Cannot save UserCurrency"));
-  EXPECT_EQ(Cash().Value(), 10);
-  Restart();
-  EXPECT_EQ(Cash().Value(), 5);
+  using enum WriteStep;
+  for (const WriteStep step : {Create, Write, Sync, Close, Rename, SyncFolder}) {
+    const std::string name = fmt::format("failing step {}", static_cast<int>(step));
+    Restart();
+    log.clear();
+    const double old = Cash().Value() + 5;
+    Cash().AddValue(5, true);
+    auto& faults = PerRun<FailingStep>();
+    faults.step = step;
+    Provide<WriteFaults>(faults);
+    Cash().AddValue(5, true);
+    EXPECT_TRUE(Logged("Cannot save UserCurrency")) << name;
+    EXPECT_EQ(Cash().Value(), old + 5) << name;
+    Restart();
+    EXPECT_EQ(Cash().Value(), step == SyncFolder ? old + 5 : old) << name;
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(data.path)) {
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+  }
 }
 
 TEST_F(Saves, OverpayingLeavesNothingAndObserversRunBeforeTheWrite) {
@@ -395,7 +413,11 @@ TEST_F(Achievements, AClaimPaysOnceUnlocksTheNextAndSurvivesAKill) {
   EXPECT_THAT(UserAchievement::Ins()->FindActiveByGroup(1), ElementsAre(&Numbered(2), &Numbered(3)));
 }
 
-TEST_F(Achievements, TheHighestBalanceCountsAcrossSceneLoads) {
+TEST_F(Achievements, TheHighestBalanceAndAmountCountAcrossSceneLoads) {
+  WriteContent("ItemSetting", R"({"items": [{"id": 5}]})");
+  WriteContent("AchievementSetting", R"({"groups": [{"id": 1, "achievements": [
+    {"id": 3, "groupId": 1, "require": {"require": 500}},
+    {"id": 4, "groupId": 1, "require": {"type": "UserItem", "requireId": 5, "require": 3}}]}]})");
   Cash().AddValue(100, true);
   Spawn(R"({"AchievementHandler": {}})");
   EXPECT_EQ(Numbered(3).Progress(), 100);
@@ -404,7 +426,10 @@ TEST_F(Achievements, TheHighestBalanceCountsAcrossSceneLoads) {
   RunFrames(1);
   Cash().AddValue(700, true);
   Cash().AddValue(-750, true);
+  UserInventory::Ins()->AddItem(5, 2);
+  UserInventory::Ins()->AddItem(5, -2);
   EXPECT_EQ(Numbered(3).Progress(), 800);
+  EXPECT_EQ(Numbered(4).Progress(), 2);
 }
 
 TEST_F(Achievements, OneWithoutAConfigurationStaysStoredAndIsSkipped) {

@@ -1,4 +1,11 @@
+#include "engine/animation/animator.h"
+#include "engine/camera/camera_brain.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/graphics/camera.h"
+#include "engine/scene/scene.h"
+#include "game/combat/fighter/player_controller.h"
 #include "game/combat/game_event.h"
+#include "game/combat/match/game_controller.h"
 #include "game/data/catalogues/game_level_config.h"
 #include "game/data/catalogues/weapon_skin_config.h"
 #include "game/data/save/player_save_data.h"
@@ -37,6 +44,16 @@ void Rig(std::vector<SlotSpinItem>& rows, RewardedType winner) {
 void RigLuckyWheel(RewardedType first, RewardedType second) {
   Rig(Prizes().luckySpinConfig.front().luckySpinRateTimes1, first);
   Rig(Prizes().luckySpinConfig.front().luckySpinRateTimes2, second);
+}
+
+// The live shot of the arena and the layers that it draws.
+std::pair<std::string, std::uint32_t> ArenaShot() {
+  const Camera& camera = *Scene::Find<CameraBrain>()->GetNode().Get<Camera>();
+  return {VirtualCamera::Live()->GetNode().name, camera.cullingMask.bits};
+}
+
+std::string FighterPose() {
+  return std::string(GameController::Instance()->mainPlayer->GetNode().GetInChildren<Animator>()->StateName(2));
 }
 
 const UISlotSpinItem& SlotUnderPointer(const std::string& wheel) {
@@ -168,11 +185,15 @@ TEST_F(Rewards, TheStarTracksWheelGoesOnAfterItsWeaponAndReturnsToTheResult) {
   StartAtLevel(5);
   Play("reach LuckySpin/btnSpin");
   const int power = Save().currentMaxPowerLevel;
+  const auto resultShot = ArenaShot();
   Play(R"(tap LuckySpin/btnSpin
           tap UnlockWeapon/getWpBtn
           tap LuckySpin/btnAds
           tap DoubleReward/claimDoubleBtn
-          tap Result/btnClose
+          until Result/btnClose)");
+  // The weapon was shown off under a camera of its own; the result frames the winner again.
+  EXPECT_EQ(ArenaShot(), resultShot);
+  Play(R"(tap Result/btnClose
           until InGame/tapToPlayBtnObj
           logged Ads!Dmgx2_Ads
           restart kill
@@ -330,11 +351,18 @@ TEST_F(Rewards, AWeaponWonAfterALostLevelLeadsBackToTheResult) {
           set currentMaxHpLevel 1
           lose InGame/btnRefuse
           tap InGame/btnRefuse
-          tap Result/btnAddStar
+          until Result/btnAddStar)");
+  const auto resultShot = ArenaShot();
+  const std::string fallen = FighterPose();
+  Play(R"(tap Result/btnAddStar
           tap LuckySpin/btnSpin
           tap UnlockWeapon/getWpBtn
           tap LuckySpin/noThanks
-          tap Result/btnClose
+          until Result/btnClose)");
+  // The weapon's showcase had the fighter up.
+  EXPECT_EQ(ArenaShot(), resultShot);
+  EXPECT_EQ(FighterPose(), fallen);
+  Play(R"(tap Result/btnClose
           until InGame/tapToPlayBtnObj
           set currentMaxPowerLevel 10
           autoplay 1)");

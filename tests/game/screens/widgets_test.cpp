@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "engine/content/reader.h"
 #include "engine/core/date_time.h"
 #include "game/data/save/user_currency.h"
 #include "game/data/save/user_inventory.h"
@@ -27,6 +30,21 @@ class Widgets : public testing_support::UiTest {
 };
 
 const std::string& TextOf(const Node& root, std::string_view name) { return root.FindDeep(name)->Get<Label>()->Text(); }
+
+// A damaged screen file must be named by the content check, not found out by a player's tap.
+TEST_F(Widgets, ABadgeOrALocationBarWithAPartLeftOutIsRefusedWithItsField) {
+  const std::string images = R"("/A": {"Image": {}}, "/B": {"Image": {}}, "/C": {"Image": {}}, "/D": {"Image": {}})";
+  const std::pair<std::string, const char*> cases[] = {
+      {R"({"UIBoostItem": {"adsIcon": "."}})", "needs amountTxt"},
+      {R"({"UIProgressLocation": {"nodeProgressLevel": ["A", "B", "C", "D"],
+           "currentMapImg": "A", "nextMapImg": "B"}, )" +
+           images + "}",
+       "needs nodeLevel"},
+  };
+  for (const auto& [json, message] : cases) {
+    EXPECT_THAT([&] { SpawnOnCanvas(json); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
+  }
+}
 
 TEST_F(Widgets, AProgressBarClampsItsFillButNotItsLabel) {
   struct Case {

@@ -72,15 +72,7 @@ class EveryMoveTest : public SparringTest, public testing::WithParamInterface<st
 
   void PlayCombo(const ComboDataItem& combo, int length, std::int64_t damage) {
     CountRangedHits(combo, length);
-    attacker->AttackHandle(length, damage, combo.comboIndex, false);
-    bool wasQueued = false;
-    const auto isReleased = [&] {
-      if (attacker->isAttacking) wasQueued = defender->HasQueuedHit();
-      return !attacker->isAttacking;
-    };
-    EXPECT_TRUE(RunUntil(isReleased));
-    // The release lands whatever is still queued, which is a miss too.
-    misses += wasQueued;
+    SparringTest::PlayCombo(combo.comboIndex, length, damage);
   }
 
   // Lets the match draw its finisher as ever, with the dice loaded.

@@ -53,14 +53,32 @@ class SparringTest : public testing_support::GameTest {
     const GameController& match = *GameController::Instance();
     attacker = byPlayer ? match.mainPlayer.Get() : match.Opponent();
     defender = attacker->enemy;
-    isWaiting = true;
-    attacker->ChangeEquipment(type, attacker->GetNode().layer,
-                              *WeaponSkinConfig::Instance()->GetEquipmentData(type, variant), ready, false);
-    ASSERT_TRUE(RunUntil([this] { return !isWaiting; }));
+    ASSERT_NO_FATAL_FAILURE(Arm(*attacker, type, variant));
     // Until the walk has given way to the stance.
     Wait(0.3f);
     defender->playerHealth->SetUp(kHitPoints);
     turnEnds = endings = 0;
+  }
+
+  void Arm(PlayerController& fighter, EquipmentType type, int variant = 0) {
+    isWaiting = true;
+    fighter.ChangeEquipment(type, fighter.GetNode().layer,
+                            *WeaponSkinConfig::Instance()->GetEquipmentData(type, variant),
+                            {this, [this] { isWaiting = false; }}, false);
+    ASSERT_TRUE(RunUntil([this] { return !isWaiting; }));
+  }
+
+  // Plays it until the attacker lets go.
+  void PlayCombo(int comboIndex, int length, std::int64_t damage) {
+    attacker->AttackHandle(length, damage, comboIndex, false);
+    bool wasQueued = false;
+    const auto isReleased = [&] {
+      if (attacker->isAttacking) wasQueued = defender->HasQueuedHit();
+      return !attacker->isAttacking;
+    };
+    EXPECT_TRUE(RunUntil(isReleased));
+    // The release lands whatever is still queued, which is a miss too.
+    misses += wasQueued;
   }
 
   [[nodiscard]] std::int64_t DamageTaken() const { return kHitPoints - defender->playerHealth->currentHP; }

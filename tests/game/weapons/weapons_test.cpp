@@ -1,3 +1,4 @@
+#include "engine/graphics/renderers/skinned_mesh_renderer.h"
 #include "engine/ui/label.h"
 #include "game/data/catalogues/attack_data.h"
 #include "game/framework/pools/pool_manager.h"
@@ -133,6 +134,50 @@ TEST_F(WeaponsTest, MeteorsInTheAirTogetherEachLand) {
   EXPECT_TRUE(Shown("meteor_shower").empty());
 }
 
+// The shower is one for the whole scene and a rain picks up its ring where the last one stopped, so turns of any
+// length must leave them ready for the next, whoever plays it.
+TEST_F(WeaponsTest, ShowersAndRainsTradedTurnAfterTurnLandEveryHit) {
+  constexpr int kShowerCombo = 3;
+  constexpr std::int64_t kDamage = 100;
+  for (const EquipmentType type : {EquipmentType::Wand, EquipmentType::Bow}) {
+    Begin(type);
+    ASSERT_NO_FATAL_FAILURE(Arm(*defender, type));
+    Wait(0.3f);
+    for (const int length : {3, 5, 1, 4, 2, 5}) {
+      SCOPED_TRACE(fmt::format("{} x{} by {}", EnumName(type), length, attacker->GetNode().name));
+      defender->playerHealth->SetUp(kHitPoints);
+      turnEnds = 0;
+      PlayCombo(kShowerCombo, length, kDamage);
+      RunUntil([this] { return turnEnds > 0; });
+      Wait(1.6f);
+      EXPECT_EQ(turnEnds, 1);
+      EXPECT_EQ(DamageTaken(), kDamage);
+      std::swap(attacker, defender);
+    }
+  }
+  EXPECT_EQ(misses, 0);
+}
+
+// Against the wall the attacker is held at its stand-off distance. Once a ghost slash has made its body a trigger,
+// nothing else would stop it walking through its opponent.
+TEST_F(WeaponsTest, AnAttackerHeldAtTheWallStaysWhereItIs) {
+  constexpr int kShadowCombo = 2;
+  constexpr float kNearTheWall = -7.5f;
+  Begin(EquipmentType::Dagger);
+  const Vec3 shift = kRight * (kNearTheWall - defender->GetNode().Position().x);
+  for (Node* body : {&attacker->GetNode(), &defender->GetNode()}) body->SetPosition(body->Position() + shift);
+  Wait(0.1f);
+
+  const auto apart = [this] { return std::abs(attacker->GetNode().Position().x - defender->GetNode().Position().x); };
+  float closest = apart();
+  attacker->AttackHandle(5, kShare, kShadowCombo, false);
+  RunUntil([&] {
+    closest = std::min(closest, apart());
+    return !attacker->isAttacking;
+  });
+  EXPECT_GT(closest, 1);
+}
+
 TEST_F(WeaponsTest, AResetStopsTheArrowsOfEveryRain) {
   Begin(EquipmentType::Bow);
   QueueHits(2);
@@ -231,6 +276,34 @@ TEST_F(WeaponsTest, ArrowsInHandAreArrangedForTheShotAndGoBackUnderTheBow) {
   attacker->WeaponEffectHide();
   EXPECT_EQ(arrows.Parent(), &attacker->mainWeapon->GetNode());
   EXPECT_EQ(arrows.LocalScale(), kZero);
+}
+
+TEST_F(WeaponsTest, AFighterThatVanishesForAMoveComesBackWhenItIsDone) {
+  const auto isShown = [this] { return attacker->bodyMesh->IsRunning(); };
+
+  // The light jump counts real time: slow motion does not keep the fighter away longer.
+  Begin(EquipmentType::Gauntlet);
+  Time::SetScale(0.25f);
+  attacker->PrepareAttack(AttackSkill::Melee_Punch);
+  EXPECT_FALSE(isShown());
+  Wait(0.25f);
+  Time::SetScale(1);
+  EXPECT_TRUE(isShown());
+
+  // The judgment slash stays away for its ten slashes, and only the tenth, at 1.9 s, is final.
+  Begin(EquipmentType::Katana);
+  Fire(AttackSkill::Range_JudgmentSlash);
+  Wait(1.85f);
+  EXPECT_FALSE(isShown());
+  EXPECT_FALSE(defender->isIgnoreHIt);
+  Wait(0.1f);
+  EXPECT_TRUE(defender->isIgnoreHIt);
+  Wait(0.2f);
+  EXPECT_FALSE(isShown());
+  Wait(0.1f);
+  EXPECT_TRUE(isShown());
+  Wait(2);
+  EXPECT_EQ(endings, 1);
 }
 
 TEST_F(WeaponsTest, ADamageNumberThatIsTakenOverKeepsItsNewTime) {

@@ -163,6 +163,8 @@ class PlayerController : public Component, public ContactListener {
   // Lands the oldest queued blow; the only one queued is final, unless `isIgnoreAnimDead`.
   virtual void FinishRangeHitHandle(bool isIgnoreAnimDead);
   virtual void Deading();
+  // Down again as a lost duel left it, after a showcase has had the fighter up.
+  void LieDefeated();
   void OneMoreTurn();
   // Step 1 as the revive's clip begins, any other as it ends.
   void OneMoreTurnActiveEffect(int step);

@@ -109,6 +109,14 @@ int PlayerController::DeathByDistance() const {
 
 void PlayerController::Deading() { playerDatabinding->SetDeadIndex(kDeathCollapse); }
 
+void PlayerController::LieDefeated() {
+  // Falling again from the floor would bounce it up first.
+  if (playerDatabinding->Health() == 0) return;
+  ChangeExpression(ExpressionCharacter::DIE);
+  playerDatabinding->SetHealth(0);
+  playerDatabinding->SetDeadIndex(DeathByDistance());
+}
+
 void PlayerController::OneMoreTurn() {
   isFinishHit = isHalfMove = isCanRevive = false;
   playerHealth->Health(kReviveHitPoints);

@@ -123,8 +123,10 @@ void PlayerDatabinding::StepRootMotion(const RootMotion& motion) {
   Node& fighter = GetNode();
   shadow->SetPosition({fighter.Position().x, kShadowHeight, fighter.Position().z});
   if (Time::Delta() == 0) return;
-  if (isForceStopRM) return rigid->SetVelocity(kZero);
-  if (isCheckConditionStopRM && playerController->IsInOffsetXDistance()) return;
+  // A held body must not coast on what is left of its last step.
+  if (isForceStopRM || (isCheckConditionStopRM && playerController->IsInOffsetXDistance())) {
+    return rigid->SetVelocity(kZero);
+  }
 
   Move(motion.deltaPosition);
   if (motion.deltaRotation != kNoRotation) fighter.SetForward(motion.deltaRotation * fighter.Forward());

@@ -112,6 +112,7 @@ void GameController::BindEvents() {
   GameEvent::OnNormalCamera = {this, &Self::ActiveNormalCamera};
   GameEvent::OnLootCamera = {this, &Self::LootCamera};
   GameEvent::OnWinCamera = {this, &Self::WinCamera};
+  GameEvent::OnResultCamera = {this, &Self::ResultCamera};
 
   GameEvent::OnSkinUnlockedCamera = {this, &Self::SkinUnlockedCamera};
   GameEvent::OnClaimSkin = {this, &Self::ClaimSkinCharacter};

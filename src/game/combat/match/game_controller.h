@@ -79,6 +79,7 @@ class GameController final : public SingletonMonoClass<GameController> {
   void ActiveNormalCamera();
   void LootCamera();
   void WinCamera(bool isPlayerWin);
+  void ResultCamera(bool isPlayerWin);
   // True, and counts anew, when enough levels have been won since the last interstitial.
   [[nodiscard]] bool ShouldShowInter();
 
@@ -144,6 +145,7 @@ class GameController final : public SingletonMonoClass<GameController> {
   }
   void After(float seconds, std::function<void()> action) { DelayedCall(seconds, ForLevel(std::move(action))); }
   [[nodiscard]] std::array<PlayerController*, 2> StickFigures() const;
+  void VictoryShot();
 
   void CheatLevel(int levelNumber);
   void ClearStage();

@@ -68,9 +68,22 @@ void GameController::LootCamera() {
 void GameController::WinCamera(bool isPlayerWin) {
   if (isPlayerWin) {
     PlayerSaveData::Ins()->hasOfferTrailWeapon = false;
-    cameraController->ChangeCamera(CameraNameState::WIN_PLAYER, ForLevel([this] { mainPlayer->Victory(); }));
+    VictoryShot();
   }
   After(isPlayerWin ? kWinRewardDelay : kLossRewardDelay, [=] { GameEvent::EndLevel(LevelReward(isPlayerWin)); });
+}
+
+void GameController::ResultCamera(bool isPlayerWin) {
+  if (isPlayerWin) {
+    VictoryShot();
+  } else {
+    mainPlayer->LieDefeated();
+    cameraController->DeadCamera(/*isPlayerWin=*/false);
+  }
+}
+
+void GameController::VictoryShot() {
+  cameraController->ChangeCamera(CameraNameState::WIN_PLAYER, ForLevel([this] { mainPlayer->Victory(); }));
 }
 
 bool GameController::ShouldShowInter() {

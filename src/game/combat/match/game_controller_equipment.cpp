@@ -72,7 +72,8 @@ void GameController::OfferSkin() {
   const SkinName skin = save.GetNextSkinNameCharacter();
   Log::Error("Skin Unlocked: {}", EnumName(skin));
   isSkinOnOffer = skin != SkinName::MAX_SKIN_PLAYER;
-  const Callback<> showOffer = ForLevel([this] { ViewManager::Ins()->ShowWithParams("UnlockSkin", {isSkinOnOffer}); });
+  const Callback<> showOffer =
+      ForLevel([isOffered = isSkinOnOffer] { ViewManager::Ins()->ShowWithParams("UnlockSkin", {isOffered}); });
   if (!isSkinOnOffer) return showOffer();
   save.currentSkinPrevUnlocked = ToInt(skin);
   MorphInto(skin, showOffer);
@@ -96,15 +97,17 @@ void GameController::MorphInto(SkinName name, Callback<> onDone) {
   });
 }
 
+// With every skin owned only the two levels are on offer, and a refusal leaves the fighter as it is.
 void GameController::ClaimSkinCharacter(bool isClaim) {
+  const bool wasSkinOnOffer = std::exchange(isSkinOnOffer, false);
   if (!isClaim) {
-    SkinUnlockedCamera(false);
+    if (wasSkinOnOffer) SkinUnlockedCamera(false);
     After(kPauseAfterRefusal, [this] { ReturnFromUnlock(); });
     return;
   }
   PlayerSaveData& save = *PlayerSaveData::Ins();
   UpgradeBothHPAndPower(++save.currentMaxPowerLevel, ++save.currentMaxHpLevel);
-  if (const CharacterSkinConfig* offered = SkinConfig(save.currentSkinPrevUnlocked); offered && isSkinOnOffer) {
+  if (const CharacterSkinConfig* offered = SkinConfig(save.currentSkinPrevUnlocked); offered && wasSkinOnOffer) {
     ++save.currentUnlockedSkinCharacter;
     save.currentSkinCharacter = ToInt(offered->skinName);
     UserInventory::Ins()->AddAssets(offered->id);

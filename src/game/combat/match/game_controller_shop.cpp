@@ -37,6 +37,8 @@ void GameController::SetShopViewEnable(bool isEnable) {
   enemy->GetNode().SetActive(showsEnemy);
   enemy->ActiveShadow(showsEnemy);
   if (isEnable) {
+    // A turn whose camera is still on its way would start the opponent's attack on the stage.
+    turnCoroutine.Stop();
     // The player keeps further from a super boss than its blows reach on a stick figure.
     if (isLevelSuperBoss) enemy->GetNode().SetPosition(mainPlayer->offsetObject->Position());
     for (PlayerController* fighter : StickFigures()) {

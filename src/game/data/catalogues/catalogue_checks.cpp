@@ -105,14 +105,21 @@ void CheckBigWheel(const std::vector<SlotSpinItem>& slots, const Place& place) {
   }
 }
 
+// The calendar's label is the member's name.
+void RequirePlainWord(std::string_view name, const Place& place) {
+  place.Require(name.find('_') == std::string_view::npos, "its label would read " + std::string(name));
+}
+
 void CheckCalendarRow(const SlotDailyRewardItem& row, const Place& place) {
   place.Require(static_cast<bool>(row.icon), "needs an icon");
   if (row.typeItem == RewardedType::WEAPON) {
     place.Require(
         IsPlayerWeapon(row.equipmentType) && row.equipmentType != EquipmentType::Sword_And_Shield && row.itemIndex == 0,
         "must be variant 0 of a class other than the sword");
+    RequirePlainWord(EnumName(row.equipmentType), place.Member("equipmentType"));
   } else if (row.typeItem == RewardedType::SKIN) {
     place.Require(Levels().FindSkin(row.skinName), "there is no such skin");
+    RequirePlainWord(EnumName(row.skinName), place.Member("skinName"));
   } else if (row.typeItem == RewardedType::COMBO) {
     const ComboItem* combos = ShopConfig::Instance()->GetComboItem(row.equipmentType);
     place.Require(combos && row.itemIndex >= 0 && row.itemIndex < std::ssize(combos->comboDataItems),

@@ -1,6 +1,9 @@
 #include "game/data/catalogues/game_config.h"
 
+#include "engine/content/codec.h"
+#include "engine/scene/content_check.h"
 #include "engine/scene/registry.h"
+#include "game/data/catalogues/game_level_config.h"
 #include "game/data/save/player_save_data.h"
 
 namespace game {
@@ -18,6 +21,18 @@ std::int64_t Curve(std::int64_t base, int rate, std::int64_t level) {
 }  // namespace
 
 REGISTER_COMPONENT(GameConfig);
+
+// The guided levels pay exactly for the upgrades that they point at, by what this tuning pays and charges. A location
+// without a `GameConfig` gets one with the defaults.
+CONTENT_CHECK(LocationsKeepTheDefaultTuning) {
+  const std::string defaults = ToJsonText(GameConfig());
+  for (const LocationItem& location : GameLevelConfig::Instance()->locationItem) {
+    if (!Scene::Exists(location.locationName)) continue;
+    const std::string scene = "scenes/" + location.locationName;
+    const GameConfig* tuning = Prefab(scene).Template().GetInChildren<GameConfig>(/*includeInactive=*/true);
+    problems.Require(!tuning || ToJsonText(*tuning) == defaults, scene, "GameConfig", "must keep the default values");
+  }
+}
 
 std::int64_t GameConfig::GetDameAtLevel(int dameLevel) const { return Curve(initDame, dameIncreaseRate, dameLevel); }
 

@@ -1,5 +1,6 @@
 #include "game/screens/in_game/ui_boost_item.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/label.h"
 #include "game/data/save/player_save_data.h"
@@ -13,6 +14,8 @@ constexpr int kStockDigits = 3;
 }  // namespace
 
 REGISTER_COMPONENT(UIBoostItem);
+
+void UIBoostItem::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
 
 void UIBoostItem::UpdateUI() {
   const int stock = Stock();

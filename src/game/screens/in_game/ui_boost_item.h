@@ -14,6 +14,7 @@ class UIBoostItem final : public Component {
  public:
   FIELDS(itemName, adsIcon, amountTxt)
 
+  void AfterRead(const Reader& in) const;
   void UpdateUI();
 
  private:

@@ -1,5 +1,6 @@
 #include "game/screens/in_game/ui_progress_location.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tween.h"
@@ -17,6 +18,8 @@ constexpr int kJumpVibrato = 5;
 }  // namespace
 
 REGISTER_COMPONENT(UIProgressLocation);
+
+void UIProgressLocation::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
 
 void UIProgressLocation::LoadInfo() {
   const int level = PlayerSaveData::Ins()->currentLevel;

@@ -15,6 +15,7 @@ class UIProgressLocation final : public Component {
  public:
   FIELDS(nodeLevel, nodeProgressLevel, currentMapImg, nextMapImg, colorPass, colorCurrent)
 
+  void AfterRead(const Reader& in) const;
   void LoadInfo();
   // Fills the segment that leads to a node, then makes the node jump.
   void DoMoveNode(int indexNode);

@@ -158,7 +158,10 @@ void ResultView::OnShowLuckySpinDialog() {
 }
 
 void ResultView::OnEndSpin() {
-  if (std::exchange(isClaimSpin, false)) OnEndSping();
+  if (!std::exchange(isClaimSpin, false)) return;
+  // A weapon from the wheel was shown off in the arena under a camera of its own.
+  GameEvent::OnResultCamera(info.isPlayerWin);
+  OnEndSping();
 }
 
 void ResultView::BtnCloseHandle() {
