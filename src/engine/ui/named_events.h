@@ -11,12 +11,16 @@ namespace engine {
 // Interface events that are known only by a name in the content.
 class NamedEvents {
  public:
-  static void Listen(const std::string& eventName, Callback<> handler) { Find(eventName) += std::move(handler); }
-  static void Raise(const std::string& eventName) { Find(eventName)(); }
+  static void Listen(const std::string& eventName, Callback<> handler) {
+    PerRun<NamedEvents>().events[eventName] += std::move(handler);
+  }
+  // An event that nobody listens to is not kept.
+  static void Raise(const std::string& eventName) {
+    const std::map<std::string, Event<>>& events = PerRun<NamedEvents>().events;
+    if (const auto found = events.find(eventName); found != events.end()) found->second();
+  }
 
  private:
-  static Event<>& Find(const std::string& eventName) { return PerRun<NamedEvents>().events[eventName]; }
-
   std::map<std::string, Event<>> events;
 };
 
