@@ -4,7 +4,6 @@
 
 namespace engine {
 
-REGISTER_COMPONENT(Group);
 REGISTER_COMPONENT(Crop);
 
 void Look::Move(Vec2 offset) { transform *= ComposeMatrix({offset, 0}, kNoRotation, kOne); }

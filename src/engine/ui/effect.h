@@ -25,18 +25,6 @@ class UiEffect : public Component {
   [[nodiscard]] virtual bool MutesControls() const { return false; }
 };
 
-// Fades a part of the interface as one, or makes it deaf to taps.
-class Group final : public UiEffect {
- public:
-  FIELDS(alpha, interactable)
-
-  void Apply(Look& look) const override { look.alpha *= alpha; }
-  [[nodiscard]] bool MutesControls() const override { return !interactable; }
-
-  float alpha = 1;
-  bool interactable = true;
-};
-
 // Confines the painting and the taps of its node and all below it to the node's rectangle.
 class Crop final : public Component {};
 

@@ -63,7 +63,6 @@ TEST_F(Toolkit, ATapGoesToTheTopmostThingThatTakesTaps) {
       {R"({"Image": {"blocksTaps": true}})", ""},
       {R"({"Button": {"enabled": false}})", ""},
       {R"({"Button": {"interactable": false}})", ""},
-      {R"({"Button": {}, "Group": {"interactable": false}})", ""},
       {R"({"Button": {}, "active": false})", "A"},
       {R"({"Button": {}, "scale": 0})", "A"},
       {R"({"Button": {}, "Box": {"pos": [70, 0]}})", "A"},
