@@ -5,6 +5,7 @@
 #include "app/temporary_folder.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/haptics.h"
+#include "engine/content/content.h"
 #include "engine/core/date_time.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
@@ -33,7 +34,9 @@ void RequireWritable(const std::filesystem::path& folder) {
   std::filesystem::remove(probe, error);
 }
 
-void RequireKnownScene(const std::string& name) {
+void RequireKnownScene(const Options& options) {
+  Content::SetFolders({options.contentDir});
+  const std::string& name = options.scene;
   std::vector<std::string> known = Scene::Names();
   std::erase(known, kBootScene);
   if (std::ranges::find(known, name) != known.end()) return;
@@ -47,6 +50,7 @@ void GameRun::PrepareFolders(const Options& options) {
     throw std::runtime_error(fmt::format("{} does not hold the game's content", options.contentDir.string()));
   }
   RequireWritable(options.dataDir);
+  if (!options.scene.empty()) RequireKnownScene(options);
 }
 
 std::vector<std::string> GameRun::CheckContent(const Options& options) {
@@ -72,7 +76,6 @@ GameRun::GameRun(const Options& options, const Host& host, std::uint64_t seed)
   if (host.clock) Provide<WallClock>(*host.clock);
 
   PerRun<sdk::OutsideWorld>().isOnline = !options.offline;
-  if (!options.scene.empty()) RequireKnownScene(options.scene);
   PerRun<game::LaunchOptions>() = {
       .isShowLog = options.verbose, .cheatEnabled = options.cheats, .scene = options.scene};
 }

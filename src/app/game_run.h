@@ -32,12 +32,12 @@ struct Host {
 class GameRun {
  public:
   [[nodiscard]] static std::filesystem::path SoundFolder() { return ShareFolder() / "sounds"; }
-  // Throws, with one line, when the options name a folder that cannot be used. Makes the data folder.
+  // Throws, with one line, when the options name a folder or a scene that cannot be used. Makes the data folder.
   static void PrepareFolders(const Options& options);
   // One line for each problem. It needs no run, and leaves the player's data alone.
   [[nodiscard]] static std::vector<std::string> CheckContent(const Options& options);
 
-  // Begins with no scene. Throws when the options name a scene that does not exist.
+  // Begins with no scene.
   GameRun(const Options& options, const Host& host, std::uint64_t seed);
 
   // Starts the services; the boot scene loads in the next frame.
