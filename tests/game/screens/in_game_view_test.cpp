@@ -57,6 +57,24 @@ TEST_F(InGameViewTest, AHitJustAfterAHealLeavesTheBarAtTheHitPoints) {
   Play("expect InGame/healValueMainPlayerTxt 20");
 }
 
+TEST_F(InGameViewTest, ASecondHitKeepsItsFlashUntilItsOwnBounceHasSettled) {
+  StartAtLevel(5);
+  PlayerHealth& health = *GameController::Instance()->mainPlayer->playerHealth;
+  health.SetUp(100);
+  game.Wait(2);
+  const Image& flash = Part<Image>("healthBarMainPlayerGroup/Flash");
+  const Node& group = *Scene::Find<InGameView>()->GetNode().FindDeep("healthBarMainPlayerGroup");
+
+  health.Damage(20);
+  game.Wait(0.12f);
+  health.Damage(20);
+  game.Wait(0.06f);
+  EXPECT_EQ(flash.color.a, 1);
+  game.Wait(0.3f);
+  EXPECT_EQ(flash.color.a, 0);
+  EXPECT_FLOAT_EQ(group.LocalScale().y, 1);
+}
+
 TEST_F(InGameViewTest, TheHitCounterStopsAtNinetyNine) {
   StartAtLevel(5);
   GameEvent::OnCountHit(9);

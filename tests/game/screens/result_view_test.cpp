@@ -91,6 +91,15 @@ TEST_F(ResultViewTest, ATrackLeftFullByAQuitCountsDownAndCanBeResetForAnAd) {
   EXPECT_EQ(wheels, 0);
 }
 
+TEST_F(ResultViewTest, AClockSetBackCountsDownNoLongerThanAFullWait) {
+  Save().hasSaveProgressTime = true;
+  Save().starProgressSaveTime = DateTime::Now() + TimeSpan::FromSeconds(3 * 3600);
+  WinWithStars(Marks().back(), Marks().back() + 1, static_cast<int>(Marks().size()));
+  Play("until Result/btnClose");
+  const int fullWait = GameLevelConfig::Instance()->starProgressConfig.refeshTime;
+  EXPECT_LE(Player::TextOf("Result/txtRefeshTime"), fmt::format("{:02}:{:02}:00", fullWait / 3600, fullWait / 60 % 60));
+}
+
 TEST_F(ResultViewTest, CoinsCountUpToTheBalanceAndEndOnce) {
   WinWithStars(0, 0, 0);
   player.Until("Result/btnClose");

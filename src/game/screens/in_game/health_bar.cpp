@@ -54,7 +54,9 @@ void HealthBar::ShowGain(float fraction) const {
   CatchUp(bar, fraction);
 }
 
+// A bounce still running would end the flash of this newer loss.
 void HealthBar::Bounce() const {
+  KillTweens(&group);
   const Callback<> endFlash{&flash, [&flash = flash] { flash.color.a = 0; }};
   const auto settle = [&group = group, endFlash] {
     TweenScale(group, Axis::Y, 1, kSettleSeconds).SetEase(Ease::OutBounce).OnComplete(endFlash);

@@ -119,8 +119,9 @@ void UIStarProgress::RunCountDown() {
 }
 
 Routine UIStarProgress::TimeTick() {
-  const TimeSpan waited = DateTime::Now() - PlayerSaveData::Ins()->starProgressSaveTime;
-  for (double left = Config().refeshTime - waited.TotalSeconds(); left > 0; left -= 1) {
+  // The start is in local time, which a trip west or a clock set back moves into the future.
+  const double waited = std::max(0.0, (DateTime::Now() - PlayerSaveData::Ins()->starProgressSaveTime).TotalSeconds());
+  for (double left = Config().refeshTime - waited; left > 0; left -= 1) {
     txtRefeshTime->SetText(ClockText(left));
     co_await Seconds(1);
   }
