@@ -6,6 +6,7 @@
 #include "game/services/ads/ads_admob_native.h"
 #include "game/services/ads/ads_display_obj.h"
 #include "game/services/ads/ads_manager.h"
+#include "sdk/ad_networks.h"
 #include "sdk/app_info.h"
 #include "support/services_test.h"
 
@@ -18,6 +19,29 @@ using testing::ElementsAre;
 constexpr float kSlowMotion = 0.2f;
 // Longer than any stand-in ad stays on screen.
 constexpr float kWholeAd = 5;
+
+// A primary network whose reports come when the test makes them, in any order.
+class ScriptedPrimaryNetwork final : public sdk::PrimaryAdNetwork {
+ public:
+  void Initialize(std::string_view /*appKey*/, const std::vector<AdUnit>& /*units*/) override {}
+  void ValidateIntegration() override {}
+  void EnableDebugOutput() override {}
+  void SetApplicationPaused(bool /*isPaused*/) override {}
+  void Subscribe(InterstitialReports reports) override { interstitial = std::move(reports); }
+  void LoadInterstitial() override {}
+  [[nodiscard]] bool IsInterstitialReady() const override { return true; }
+  void ShowInterstitial() override {}
+  void Subscribe(RewardedReports reports) override { rewarded = std::move(reports); }
+  [[nodiscard]] bool IsRewardedVideoAvailable() const override { return true; }
+  void ShowRewardedVideo() override {}
+  void Subscribe(BannerReports /*reports*/) override {}
+  void LoadBanner(sdk::BannerPosition /*position*/) override {}
+  void DisplayBanner() override {}
+  void HideBanner() override {}
+
+  InterstitialReports interstitial;
+  RewardedReports rewarded;
+};
 
 class Ads : public testing_support::ServicesTest {
  protected:
@@ -125,6 +149,29 @@ TEST_F(Ads, AnAdThatEndsInsideItsShowDoesNotBlockTheNext) {
   AskForInterstitial();
   EXPECT_THAT(answers, ElementsAre("paid NONE", "paid NONE", "over", "over"));
   EXPECT_EQ(CountCalls("primary ads: show"), 0);
+}
+
+TEST_F(Ads, ReportsAfterTheEndNeitherFreezeTheGameNorAnswerAgain) {
+  ScriptedPrimaryNetwork network;
+  Provide<sdk::PrimaryAdNetwork>(network);
+  Launch();
+  AskForRewarded();
+  EXPECT_TRUE(IsFrozen());
+  network.rewarded.rewarded();
+  network.rewarded.closed();
+  for (const Callback<>& late :
+       {network.rewarded.closed, network.rewarded.showFailed, network.rewarded.opened, network.rewarded.started}) {
+    late();
+  }
+  AskForInterstitial();
+  network.interstitial.closed();
+  for (const Callback<>& late : {network.interstitial.closed, network.interstitial.showFailed,
+                                 network.interstitial.opened, network.interstitial.showSucceeded}) {
+    late();
+  }
+  RunFrames(2);
+  EXPECT_FALSE(IsFrozen());
+  EXPECT_THAT(answers, ElementsAre("paid NONE", "over"));
 }
 
 TEST_F(Ads, AnAdTakesEveryTapSurvivesASceneLoadAndCanBeClosedEarly) {

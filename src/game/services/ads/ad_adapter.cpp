@@ -52,6 +52,10 @@ void AdAdapter::BeginBannerShow(AdsDisplayObj& banner, std::string_view line) co
   Registry().AddAdsDisplayObj(AdsType::BANNER, banner);
 }
 
+void AdAdapter::FreezeFor(AdsType type) const {
+  if (manager.IsAwaitingEnd(type)) manager.freeze.Hold(type);
+}
+
 void AdAdapter::Complete(AdsType type, bool isSuccess, AdError error) const {
   manager.ShowVideoAdsDoneCallback(isSuccess, error, type == AdsType::INTER);
 }

@@ -27,7 +27,9 @@ class AdAdapter : public Owner {
   void GrantReward() const { manager.isFinishedRewardVideo = true; }
 
   [[nodiscard]] AdsRegistry& Registry() const { return manager.registry; }
-  [[nodiscard]] GameFreeze& Freeze() const { return manager.freeze; }
+  // Holds game time and audio still for an ad of this kind, unless the manager has already heard its end: a report
+  // that comes late must not freeze the game for good.
+  void FreezeFor(AdsType type) const;
   [[nodiscard]] bool IsCurrentBanner(const AdsDisplayObj& banner) const { return manager.currentBannerAds == &banner; }
   void ForceChangeBanner() const { manager.forceChangeBanner = true; }
 

@@ -119,6 +119,10 @@ class AdsManager : public SingletonMono<AdsManager> {
   void PhysicsUpdate() override;
   void OnPause(bool isPaused) override;
 
+  // An ad of this kind has been shown, and its end has not come yet.
+  [[nodiscard]] bool IsAwaitingEnd(AdsType type) const {
+    return type == AdsType::INTER ? isShowingInterAds : isShowingRewardAds;
+  }
   [[nodiscard]] bool IsAvailable(AdsType type, std::string_view caller, std::string_view kindName) const;
   [[nodiscard]] AdsDisplayObj& ChooseDisplay(AdsType type) const;
   void RequestRewarded(const RewardCallback& cb, bool hasInternet);

@@ -50,7 +50,7 @@ bool PrimaryAdapter::HasAd(AdsType type) {
 void PrimaryAdapter::NoteAdLoaded() { std::exchange(afterLoadAdDone, nullptr)(); }
 
 Callback<> PrimaryAdapter::Freezing(AdsType type, std::string line) {
-  return Logged(std::move(line), [this, type] { Freeze().Hold(type); });
+  return Logged(std::move(line), [this, type] { FreezeFor(type); });
 }
 
 Callback<> PrimaryAdapter::Failing(AdsType type, std::string line) {
@@ -84,7 +84,7 @@ void PrimaryAdapter::ShowInterstitial() {
     OnInterstitialClosed();
     return;
   }
-  Freeze().Hold(AdsType::INTER);
+  FreezeFor(AdsType::INTER);
   service.ShowInterstitial();
 }
 
@@ -117,7 +117,7 @@ void PrimaryAdapter::ShowRewarded() {
     OnRewardedClosed();
     return;
   }
-  Freeze().Hold(AdsType::REWARDED);
+  FreezeFor(AdsType::REWARDED);
   service.ShowRewardedVideo();
 }
 

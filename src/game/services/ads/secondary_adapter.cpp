@@ -43,7 +43,7 @@ void SecondaryAdapter::SetUp(AdsType type) {
       Logged(Line("LOAD", type, "SUCCESS"), [this, type] { Registry().AddAdsDisplayObj(type, Display(type)); });
   reports.loadFailed = {this, [this, type](int errorCode) { OnLoadFailed(type, errorCode); }};
   reports.displayFailed = {this, [this, type](int errorCode) { OnDisplayFailed(type, errorCode); }};
-  reports.displayed = Logged(Line("SHOW", type, "SUCCESS"), [this, type] { Freeze().Hold(type); });
+  reports.displayed = Logged(Line("SHOW", type, "SUCCESS"), [this, type] { FreezeFor(type); });
   reports.hidden = Logged(Line("SHOW", type, "DONE"), [this, type] { OnHidden(type); });
   if (type == AdsType::REWARDED) {
     reports.clicked = Logged(Line("SHOW", type, "CLICKED"));
