@@ -393,6 +393,26 @@ TEST_F(Rewards, TheLastDayIsReclaimedOnce) {
   EXPECT_TRUE(Owns("weapon_bow_0"));
 }
 
+TEST_F(Rewards, AWeaponDayAfterAReclaimSetsTheLevelUpOnce) {
+  Save().firstOpenDay = DateTime::UtcNow() - TimeSpan::FromDays(2);
+  Play("set level 5\nset isRated true\nuntil DailyReward/Day2/reclaimButton");
+  int setUps = 0;
+  const auto setUpLevel = GameEvent::OnNextLevel;
+  GameEvent::OnNextLevel = {this, [&setUps, setUpLevel](bool isReset) {
+                              ++setUps;
+                              setUpLevel(isReset);
+                            }};
+  Play(R"(tap DailyReward/Day2/reclaimButton
+          until DailyReward/Day2/Tick
+          gone RewardedAd
+          tap DailyReward/Day3
+          tap UnlockWeapon/getWpBtn
+          until InGame/tapToPlayBtnObj
+          saved claimedDays [2,3]
+          saved currentEquipment Katana)");
+  EXPECT_EQ(setUps, 1);
+}
+
 TEST_F(Rewards, ABossCanBeWorthAWeaponClass) {
   // Half of them offer a skin instead; each run draws anew.
   for (BeatBoss(); !Player::Sees("UnlockWeapon"); BeatBoss()) game.Restart();
