@@ -259,6 +259,18 @@ TEST_F(Ads, ADestroyedNativeAdIsNotShownAgainAndFailingLoadsKeepOneRetry) {
   EXPECT_THAT(CountCalls("native ads: load") - before, testing::AnyOf(4, 5));
 }
 
+// A panel destroys its ad when it hides, which must not take the ad from under another panel.
+TEST_F(Ads, TwoPanelsNeverShareAnAd) {
+  Launch();
+  Outside().adOutcome = AdOutcome::NoFill;
+  AdsAdmobNative& first = NewPanel();
+  AdsAdmobNative& second = NewPanel();
+  first.LoadAndShowNativeAds();
+  second.LoadAndShowNativeAds();
+  EXPECT_TRUE(first.GetNode().IsActive());
+  EXPECT_FALSE(second.GetNode().IsActive());
+}
+
 TEST_F(Ads, TheRegistryOrdersByPriorityAndPenalisesARecentShow) {
   const std::vector<AdTypeConfig> placements(3);
   AdsDisplayObj first({{AdsNetwork::ADMOB, 1}}, placements, true);

@@ -20,8 +20,7 @@ NativeAdapter::NativeAdapter(AdsManager& manager) : AdAdapter(manager, AdsNetwor
 
 void NativeAdapter::Show() {
   BeginShow(display, "KIVO - SHOW NATIVE AD ADMOB");
-  if (unifiedNativeAd && unifiedNativeAd->IsDestroyed()) unifiedNativeAd = nullptr;
-  display.ShowAdsCallback(true, unifiedNativeAd);
+  display.ShowAdsCallback(true, std::exchange(unifiedNativeAd, nullptr));
   display.isLoaded = false;
   LoadNativeAd();
 }

@@ -13,7 +13,8 @@ class NativeAdapter final : public AdAdapter {
   [[nodiscard]] AdsDisplayObj& Display() { return display; }
 
  private:
-  // Hands out the same ad again until a newer one has loaded, unless it has been destroyed.
+  // Hands each ad to one panel only, since a panel destroys its ad when it hides: until the next has loaded, a request
+  // gets none.
   void Show();
   void LoadNativeAd();
   void OnLoaded(std::shared_ptr<sdk::NativeAd> ad);
