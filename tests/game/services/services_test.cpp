@@ -140,11 +140,14 @@ TEST_F(Services, LevelMatchAndPurchaseReportsKeepTheirNamesAndParameters) {
 
 TEST_F(Services, MessagesAndAttributionReportsLogOnlyTheFieldsThatTheyHave) {
   FirebaseManager::Ins()->OnMessageReceived({.from = "news", .data = {{"gift", "3"}}});
-  AdjustTracking::EventFailureCallback({.eventToken = "abc"});
+  AdjustTracking::EventFailureCallback({.adid = "device-7", .eventToken = "abc"});
   AdjustTracking::DeferredDeeplinkCallback({});
-  EXPECT_THAT(
-      log, ElementsAre("Received a new message", "from: news", "data:", "  gift: 3", "Event tracking failed!",
-                       "EventToken: abc", "WillRetry: False", "Deferred deeplink reported!", "Deeplink URL is null!"));
+  AdjustTracking::AttributionChangedCallback(
+      {.trackerName = "Organic", .trackerToken = "install-9", .adid = "device-7"});
+  EXPECT_THAT(log, ElementsAre("Received a new message", "from: news", "data:", "  gift: 3", "Event tracking failed!",
+                               "Adid: (hidden)", "EventToken: abc", "WillRetry: False", "Deferred deeplink reported!",
+                               "Deeplink URL is null!", "Attribution changed!", "Tracker name: Organic",
+                               "Tracker token: (hidden)", "ADID: (hidden)"));
 }
 
 TEST_F(Services, EarlyEventsWaitForTheirTrackerAndAStrangerDoesNotBlockThem) {

@@ -14,11 +14,16 @@ void LogField(std::string_view label, const Field& field) {
   if (field) Log::Info("{}: {}", label, *field);
 }
 
+// The advertising id names the device, and the tracker token the install: the log only says that they came.
+void LogHiddenField(std::string_view label, const Field& field) {
+  if (field) Log::Info("{}: (hidden)", label);
+}
+
 void LogAnswer(std::string_view heading, const Answer& answer) {
   Log::Info("{}", heading);
   LogField("Message", answer.message);
   LogField("Timestamp", answer.timestamp);
-  LogField("Adid", answer.adid);
+  LogHiddenField("Adid", answer.adid);
   LogField("EventToken", answer.eventToken);
   LogField("CallbackId", answer.callbackId);
   LogField("JsonResponse", answer.jsonResponse);
@@ -56,13 +61,13 @@ void AdjustTracking::UninstallListener(std::string_view token) const {
 void AdjustTracking::AttributionChangedCallback(const sdk::Attribution::Source& source) {
   Log::Info("Attribution changed!");
   LogField("Tracker name", source.trackerName);
-  LogField("Tracker token", source.trackerToken);
+  LogHiddenField("Tracker token", source.trackerToken);
   LogField("Network", source.network);
   LogField("Campaign", source.campaign);
   LogField("Adgroup", source.adgroup);
   LogField("Creative", source.creative);
   LogField("Click label", source.clickLabel);
-  LogField("ADID", source.adid);
+  LogHiddenField("ADID", source.adid);
 }
 
 void AdjustTracking::EventSuccessCallback(const Answer& answer) { LogAnswer("Event tracked successfully!", answer); }
