@@ -109,6 +109,21 @@ TEST_F(ConfigurableWidgets, AfterTheFreeSpinTheWheelTurnsOnlyForAWatchedAd) {
   EXPECT_EQ(wheel->FreeTimer()->EndTime(), nextFreeSpin);
 }
 
+TEST_F(ConfigurableWidgets, OnlySlotsWhosePrizeTheSettingsHoldAreDrawn) {
+  SpinConfig& freeWheel = *std::ranges::find(SpinSetting::Ins()->spins, 2, &SpinConfig::id);
+  std::erase_if(freeWheel.spinItems, [](const SpinItemConfig& item) { return item.id != 4; });
+  Open("spin_wheel", R"({"spinId": 2})");
+  Tap(Find("spinButton"));
+  RunSeconds(kTurnSeconds);
+  EXPECT_EQ(wheel->SelectedItem(), Find("Slot4").GetInChildren<UISpinItem>());
+  EXPECT_EQ(Cash(), freeWheel.spinItems.front().reward.amount);
+
+  freeWheel.spinItems.clear();
+  wheel->FreeTimer()->Stop();
+  wheel->Spin();
+  EXPECT_FALSE(wheel->IsSpinning());
+}
+
 TEST_F(ConfigurableWidgets, AClaimedAchievementGivesWayToItsFollower) {
   Open("achievements");
   const Node& list = Find("Content");

@@ -20,6 +20,8 @@ bool IsCounting(const Timer* timer) { return timer && timer->Started(); }
 
 int RatioOf(const UISpinItem* item) { return item->Config()->ratio; }
 
+bool HasPrize(const UISpinItem* item) { return item && item->Config(); }
+
 }  // namespace
 
 REGISTER_COMPONENT(UISpinController,
@@ -102,20 +104,25 @@ const PriceConfig& UISpinController::Cost(bool isPremium) const {
 }
 
 void UISpinController::Spin() {
-  if (CanSpin()) Spin(PickItem());
+  if (!CanSpin()) return;
+  if (UISpinItem* item = PickItem()) Spin(*item);
 }
 
 void UISpinController::Spin(UISpinItem& item) {
-  if (!CanSpin()) return;
+  if (!CanSpin() || !HasPrize(&item)) return;
   if (Config()->watchAd && onRequestAd && IsCounting(FreeTimer())) {
-    onRequestAd({this, [this, chosen = Ref(&item)] { BeginSpin(*chosen, /*isForAd=*/true); }});
+    onRequestAd({this, [this, chosen = Ref(&item)] {
+                   if (chosen) BeginSpin(*chosen, /*isForAd=*/true);
+                 }});
   } else {
     BeginSpin(item, /*isForAd=*/false);
   }
 }
 
-UISpinItem& UISpinController::PickItem() const {
-  std::vector<Ref<UISpinItem>> slots = spinItems;
+UISpinItem* UISpinController::PickItem() const {
+  std::vector<Ref<UISpinItem>> slots;
+  std::ranges::copy_if(spinItems, std::back_inserter(slots), HasPrize);
+  if (slots.empty()) return nullptr;
   std::ranges::stable_sort(slots, {}, RatioOf);
   int total = 0;
   for (const UISpinItem* slot : slots) total += RatioOf(slot);
@@ -124,9 +131,9 @@ UISpinItem& UISpinController::PickItem() const {
   int sum = 0;
   for (UISpinItem* slot : slots) {
     sum += RatioOf(slot);
-    if (roll < sum) return *slot;
+    if (roll < sum) return slot;
   }
-  return *slots.at(0);
+  return slots.front();
 }
 
 void UISpinController::BeginSpin(UISpinItem& item, bool isForAd) {

@@ -42,7 +42,8 @@ class UISpinController final : public Component, public IObserver {
   // By name.
   [[nodiscard]] UISpinItem* FindSpinItem(const SpinItemConfig& config) const;
 
-  // Both do nothing while the wheel turns. The second forces the result.
+  // Both do nothing while the wheel turns, or without a slot whose item the settings hold. The second forces the
+  // result.
   void Spin();
   void Spin(UISpinItem& item);
   [[nodiscard]] bool IsSpinning() const { return spining; }
@@ -66,7 +67,8 @@ class UISpinController final : public Component, public IObserver {
   [[nodiscard]] float Multiplier(bool isPremium) const;
   [[nodiscard]] const PriceConfig& Cost(bool isPremium) const;
 
-  [[nodiscard]] UISpinItem& PickItem() const;
+  // Among the slots whose item the settings hold; null when there is none.
+  [[nodiscard]] UISpinItem* PickItem() const;
   [[nodiscard]] bool CanSpin() const { return IsRunning() && !spining && Config(); }
   void BeginSpin(UISpinItem& item, bool isForAd);
   void Pay(const PriceConfig& cost);
