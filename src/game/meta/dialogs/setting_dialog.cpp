@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
+#include "game/data/save/basic_user_data.h"
 #include "game/framework/audio/music_controller.h"
 #include "game/framework/haptics/haptic_manager.h"
 
@@ -22,17 +23,23 @@ void SettingDialog::OnToggleMusic() {
   MusicController& music = *MusicController::Ins();
   music.SetMusicOn(!music.IsMusicOn());
   music.PlayMenuMusic();
-  ShowSwitches();
+  KeepSwitches();
 }
 
 void SettingDialog::OnToggleSFX() {
   MusicController& music = *MusicController::Ins();
   music.SetSfxOn(!music.IsSfxOn());
-  ShowSwitches();
+  KeepSwitches();
 }
 
 void SettingDialog::OnToggleHaptic() {
   HapticManager::Ins()->SwitchHaptic();
+  ShowSwitches();
+}
+
+// A switch would otherwise wait for the game to go to the background or quit, and a crash before that would undo it.
+void SettingDialog::KeepSwitches() {
+  BasicUserData::Ins()->Save();
   ShowSwitches();
 }
 

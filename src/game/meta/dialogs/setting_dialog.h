@@ -20,6 +20,8 @@ class SettingDialog final : public Dialog {
 
  private:
   void OnWillShow(const ScreenParams& /*params*/) override { ShowSwitches(); }
+  // Saves the music and sound switches at once, then shows them.
+  void KeepSwitches();
   void ShowSwitches();
 
   Ref<Button> musicOnSprite;
