@@ -178,6 +178,13 @@ TEST_F(GameAudioTest, HapticsKeepToTheirIntervalAndTheSwitch) {
   source.DoHaptic();
   HapticManager::Ins()->DoVibrate();
   EXPECT_EQ(motor.count, 2);
+
+  // A clock set back an hour does not hold the source silent for that hour.
+  HapticManager::Ins()->SwitchHaptic();
+  PerRun<VirtualClock>().start = PerRun<VirtualClock>().start - TimeSpan::FromHours(1);
+  source.DoHaptic();
+  source.DoHaptic();
+  EXPECT_EQ(motor.count, 3);
 }
 
 }  // namespace
