@@ -156,6 +156,9 @@ TEST_F(GameAudioTest, AChannelLetsOneSourcePlayAtATime) {
   RunSeconds(0.6f);
   second.Play();
   EXPECT_EQ(output.started.size(), 2u);
+
+  EXPECT_THAT([&] { Spawn(R"({"SfxSingleChannelPlayer": {"channel": "coins"}})"); },
+              testing::ThrowsMessage<ContentError>(testing::HasSubstr("needs audioSource")));
 }
 
 struct CountingHaptics : Haptics {
