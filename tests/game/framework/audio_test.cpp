@@ -156,6 +156,9 @@ TEST_F(GameAudioTest, AChannelLetsOneSourcePlayAtATime) {
   RunSeconds(0.6f);
   second.Play();
   EXPECT_EQ(output.started.size(), 2u);
+
+  EXPECT_THAT([&] { Spawn(R"({"SfxSingleChannelPlayer": {"channel": "coins"}})"); },
+              testing::ThrowsMessage<ContentError>(testing::HasSubstr("needs audioSource")));
 }
 
 struct CountingHaptics : Haptics {
@@ -178,6 +181,13 @@ TEST_F(GameAudioTest, HapticsKeepToTheirIntervalAndTheSwitch) {
   source.DoHaptic();
   HapticManager::Ins()->DoVibrate();
   EXPECT_EQ(motor.count, 2);
+
+  // A clock set back an hour does not hold the source silent for that hour.
+  HapticManager::Ins()->SwitchHaptic();
+  PerRun<VirtualClock>().start = PerRun<VirtualClock>().start - TimeSpan::FromHours(1);
+  source.DoHaptic();
+  source.DoHaptic();
+  EXPECT_EQ(motor.count, 3);
 }
 
 }  // namespace

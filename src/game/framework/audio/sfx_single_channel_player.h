@@ -12,6 +12,7 @@ namespace game {
 class SfxSingleChannelPlayer : public Component {
  public:
   FIELDS(channel, audioSource)
+  void AfterRead(const Reader& in) const;
 
   void Play();
 

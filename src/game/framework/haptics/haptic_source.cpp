@@ -9,7 +9,8 @@ REGISTER_COMPONENT(HapticSource, ACTION(DoHaptic));
 
 void HapticSource::DoHaptic() {
   const DateTime now = DateTime::UtcNow();
-  if (lastTime + TimeSpan::FromSeconds(interval) >= now) return;
+  // A last haptic that lies ahead of now was stamped before the clock was set back; it holds nothing back.
+  if (lastTime <= now && lastTime + TimeSpan::FromSeconds(interval) >= now) return;
   lastTime = now;
   HapticManager::Ins()->DoHaptic(type);
 }

@@ -25,6 +25,9 @@ inline void RemoveAllChildren(const Node& node) {
 
 inline void RemoveAllChildren(const Component& component) { RemoveAllChildren(component.GetNode()); }
 
+// While the game runs every removal waits for the end of the frame, so `forceDestroy` changes nothing.
+inline void RemoveAllChildren(const Node& node, bool /*forceDestroy*/) { RemoveAllChildren(node); }
+
 inline void RemoveChild(const Node& node, std::string_view name) {
   if (Node* child = node.Find(name)) child->Destroy();
 }
