@@ -126,6 +126,14 @@ TEST_F(Saves, ThePeriodicSaveComesAfterFiveMinutesAndTakesOnlyMarkedRecords) {
   RunFrames(1);
   EXPECT_THAT(Stored("UserCurrency"), HasSubstr("70"));
   EXPECT_THAT(Stored("BasicUserData"), HasSubstr(R"("level":1)"));
+
+  // A clock set back a day holds the next one off by no more than the period.
+  Pass(TimeSpan::FromDays(-1));
+  RunFrames(1);
+  Cash().AddValue(900, false);
+  Pass(TimeSpan::FromMinutes(6));
+  RunFrames(1);
+  EXPECT_THAT(Stored("UserCurrency"), HasSubstr("970"));
 }
 
 TEST_F(Saves, UnreadableFilesAreAllKeptAndTheGameStartsAnew) {
