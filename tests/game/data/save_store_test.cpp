@@ -421,6 +421,28 @@ TEST_F(Achievements, AClaimPaysOnceUnlocksTheNextAndSurvivesAKill) {
   EXPECT_THAT(UserAchievement::Ins()->FindActiveByGroup(1), ElementsAre(&Numbered(2), &Numbered(3)));
 }
 
+TEST_F(Achievements, AKillInTheMiddleOfAClaimNeverPaysItTwice) {
+  // Power fails after the next write has been made.
+  struct PowerCut : WriteFaults {
+    bool Fails(WriteStep step) override {
+      if (step == WriteStep::Create) --writesLeft;
+      return writesLeft < 0;
+    }
+    int writesLeft = 1;
+  };
+  const auto& performer = *Spawn(R"({"GameActionPeformer": {"gameAction": 4}})").Get<GameActionPeformer>();
+  performer.PerformAction();
+  performer.PerformAction();
+  UserAchievement::Ins()->Save();
+  EXPECT_EQ(Cash().Value(), 0);
+  Provide<WriteFaults>(PerRun<PowerCut>());
+  UserAchievement::Ins()->DoClaim(1);
+  Restart();
+  UserAchievement::Ins()->DoClaim(1);
+  EXPECT_TRUE(Numbered(1).Claimed());
+  EXPECT_LE(Cash().Value(), 30);
+}
+
 TEST_F(Achievements, TheHighestBalanceAndAmountCountAcrossSceneLoads) {
   WriteContent("ItemSetting", R"({"items": [{"id": 5}]})");
   WriteContent("AchievementSetting", R"({"groups": [{"id": 1, "achievements": [
