@@ -126,6 +126,14 @@ TEST_F(Saves, ThePeriodicSaveComesAfterFiveMinutesAndTakesOnlyMarkedRecords) {
   RunFrames(1);
   EXPECT_THAT(Stored("UserCurrency"), HasSubstr("70"));
   EXPECT_THAT(Stored("BasicUserData"), HasSubstr(R"("level":1)"));
+
+  // A clock set back a day holds the next one off by no more than the period.
+  Pass(TimeSpan::FromDays(-1));
+  RunFrames(1);
+  Cash().AddValue(900, false);
+  Pass(TimeSpan::FromMinutes(6));
+  RunFrames(1);
+  EXPECT_THAT(Stored("UserCurrency"), HasSubstr("970"));
 }
 
 TEST_F(Saves, UnreadableFilesAreAllKeptAndTheGameStartsAnew) {
@@ -411,6 +419,28 @@ TEST_F(Achievements, AClaimPaysOnceUnlocksTheNextAndSurvivesAKill) {
   UserAchievement::Ins()->DoClaim(1);
   EXPECT_EQ(Cash().Value(), 30);
   EXPECT_THAT(UserAchievement::Ins()->FindActiveByGroup(1), ElementsAre(&Numbered(2), &Numbered(3)));
+}
+
+TEST_F(Achievements, AKillInTheMiddleOfAClaimNeverPaysItTwice) {
+  // Power fails after the next write has been made.
+  struct PowerCut : WriteFaults {
+    bool Fails(WriteStep step) override {
+      if (step == WriteStep::Create) --writesLeft;
+      return writesLeft < 0;
+    }
+    int writesLeft = 1;
+  };
+  const auto& performer = *Spawn(R"({"GameActionPeformer": {"gameAction": 4}})").Get<GameActionPeformer>();
+  performer.PerformAction();
+  performer.PerformAction();
+  UserAchievement::Ins()->Save();
+  EXPECT_EQ(Cash().Value(), 0);
+  Provide<WriteFaults>(PerRun<PowerCut>());
+  UserAchievement::Ins()->DoClaim(1);
+  Restart();
+  UserAchievement::Ins()->DoClaim(1);
+  EXPECT_TRUE(Numbered(1).Claimed());
+  EXPECT_LE(Cash().Value(), 30);
 }
 
 TEST_F(Achievements, TheHighestBalanceAndAmountCountAcrossSceneLoads) {

@@ -70,9 +70,11 @@ void UserAchievement::DoClaim(int achievementId) {
     next->SetActive(true);
     onAchievementAdded(*next);
   }
-  RewardHandler::Ins()->Apply(config.rewards);
   dirty = true;
-  SaveAndNotify({std::to_string(achievementId)});
+  // The claim is written before its rewards, so that no kill can have them paid twice.
+  Save();
+  RewardHandler::Ins()->Apply(config.rewards);
+  Notify({std::to_string(achievementId)});
 }
 
 void UserAchievement::OnLoad() {

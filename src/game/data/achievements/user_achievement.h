@@ -27,7 +27,7 @@ class UserAchievement : public SavedRecord<UserAchievement> {
 
   void RegisterRequire(const RequireConfig& require, Achievement& achievement);
   void DoAchieve(GameAction action, std::int64_t value);
-  // Pays an achievement whose goal is reached, once, and saves the claim with its rewards.
+  // Pays an achievement whose goal is reached, once, and saves the claim before its rewards.
   void DoClaim(int achievementId);
 
   std::map<int, Achievement> achievements;

@@ -30,9 +30,12 @@ void LocalData::ForceSave() {
 }
 
 void LocalData::LateUpdate() {
-  if ((DateTime::UtcNow() - lastSaveDataTime).TotalMinutes() <= frequencySaveDataTime) return;
+  const DateTime now = DateTime::UtcNow();
+  // A clock set back would otherwise hold the next save off for as long as it went back.
+  lastSaveDataTime = std::min(lastSaveDataTime, now);
+  if ((now - lastSaveDataTime).TotalMinutes() <= frequencySaveDataTime) return;
   SaveAll(false);
-  lastSaveDataTime = DateTime::UtcNow();
+  lastSaveDataTime = now;
 }
 
 // A phone ends a paused application without a quit notice.
