@@ -117,9 +117,9 @@ void WeaponControl::HideEffect() {
   if (bowString) bowString->ReleaseAttackEquip();
 }
 
+// The collider is off once the combo is over, even on a weapon that has no algorithm to release.
 void WeaponControl::ReleaseBullet() {
-  if (!weapon) return;
-  weapon->ReleaseBullet(GetNode());
+  if (weapon) weapon->ReleaseBullet(GetNode());
   SetColliderEnabled(false);
 }
 

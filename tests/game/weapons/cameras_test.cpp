@@ -1,4 +1,6 @@
 #include "engine/camera/virtual_camera.h"
+#include "engine/graphics/camera.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
 #include "game/weapons/cameras/camera_aids.h"
 #include "game/weapons/cameras/camera_controller.h"
@@ -22,6 +24,43 @@ TEST_F(CameraRigTest, OnlyTheLaterOfTwoTimedShotsCallsBackAndEvenWhileTheGameIsF
   EXPECT_TRUE(reached.empty());
   Play("wait 0.3");
   EXPECT_EQ(reached, std::vector{CameraNameState::EVOLUTION});
+}
+
+// Which of the layers that the shots hide each shot shows, and when a callback comes.
+TEST_F(CameraRigTest, EachShotShowsItsOwnLayersAndTheWinShotCallsBackOnceTheTreasureIsHidden) {
+  StartAtLevel(5);
+  CameraController& rig = *Scene::FindAll<CameraController>().front();
+  const auto shows = [] {
+    std::string layers;
+    for (const std::string_view name : {"PowerBar", "Enemy", "Treasure"}) {
+      if (Camera::Main()->cullingMask.Has(LayerNamed(name))) layers += name.front();
+    }
+    return layers;
+  };
+  rig.SetUp();
+  EXPECT_EQ(shows(), "ET");
+  rig.Run();
+  EXPECT_EQ(shows(), "PET");
+
+  using enum CameraNameState;
+  const std::pair<CameraNameState, std::string> shots[] = {
+      {DEAD_ENEMY, "ET"},      {DEAD_PLAYER, "T"},       {NEW_SKIN_CHARACTER, "T"},
+      {SHOP_VIEW_WEAPON, "T"}, {SHOP_VIEW_COMBO, "PET"}, {NEW_WEAPON, ""},
+      {NORMAL, "PET"}};
+  for (const auto& [state, layers] : shots) {
+    rig.ChangeCamera(state);
+    EXPECT_EQ(shows(), layers) << EnumName(state);
+  }
+  rig.DeadCamera(true);
+  EXPECT_EQ(shows(), "ET");
+  rig.DeadCamera(false);
+  EXPECT_EQ(shows(), "T");
+
+  std::string whenCalled = "never";
+  rig.ChangeCamera(WIN_PLAYER, {this, [&] { whenCalled = shows(); }});
+  EXPECT_EQ(whenCalled, "never");
+  game.Step(1 / 60.0f);
+  EXPECT_EQ(whenCalled, "");
 }
 
 using CameraAidsTest = testing_support::WorldTest;

@@ -1,7 +1,9 @@
 #include "engine/graphics/renderers/mesh_renderer.h"
 #include "engine/graphics/renderers/ribbons.h"
+#include "engine/physics/collider.h"
 #include "game/weapons/effects/laser_beam.h"
 #include "game/weapons/effects/weapon_trail.h"
+#include "game/weapons/weapon_control.h"
 #include "support/test_world.h"
 
 namespace game {
@@ -19,6 +21,17 @@ TEST_F(EffectsTest, AMuzzleFlashCountsRealTimeFromItsLastShowing) {
   EXPECT_TRUE(flash.IsActive());
   RunSeconds(0.2f);
   EXPECT_FALSE(flash.IsActive());
+}
+
+// A model of no class of weapon has nothing to show, but its collider still follows the combo.
+TEST_F(EffectsTest, AWeaponWithoutAnAlgorithmStillPutsItsColliderAwayAfterTheCombo) {
+  Node& model = Spawn(R"({"WeaponControl": {"equipmentType": "MAX_WEAPON", "coll": "."}, "SphereCollider": {}})");
+  auto& weapon = *model.Get<WeaponControl>();
+  const Collider& collider = *model.Get<Collider>();
+  weapon.FireAttack(AttackSkill::Melee_Slash, AttackDirection::CENTER, nullptr, false, false, 0);
+  EXPECT_TRUE(collider.IsEnabled());
+  weapon.ReleaseBullet();
+  EXPECT_FALSE(collider.IsEnabled());
 }
 
 TEST_F(EffectsTest, ALaserRingReachesItsMarkAndHidesWithItsLastBeam) {

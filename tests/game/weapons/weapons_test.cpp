@@ -2,6 +2,7 @@
 #include "engine/ui/label.h"
 #include "game/data/catalogues/attack_data.h"
 #include "game/framework/pools/pool_manager.h"
+#include "game/weapons/effects/effect_weapon_position.h"
 #include "game/weapons/effects/ghost_effect.h"
 #include "game/weapons/effects/hit_fx_manager.h"
 #include "game/weapons/effects/pooled_effects.h"
@@ -346,6 +347,33 @@ TEST_F(WeaponsTest, ADamageNumberThatIsTakenOverKeepsItsNewTime) {
   EXPECT_EQ(std::ssize(Shown("damage_number")), ring);
   Wait(0.6f);
   EXPECT_TRUE(Shown("damage_number").empty());
+}
+
+// A shield bash glows, and a boss's slash shows, on the side of the victim that faces its attacker.
+TEST_F(WeaponsTest, BlowsShowOnTheSideOfTheVictimThatFacesTheBlow) {
+  constexpr float kSide = 0.3f;
+  for (const bool byPlayer : {true, false}) {
+    SCOPED_TRACE(byPlayer ? "by the player" : "by the opponent");
+    Begin(EquipmentType::Sword_And_Shield, 0, byPlayer);
+    Fire(AttackSkill::None, AttackPos::SubWeapon);
+    const Vec3 glow = attacker->subWeapon->impact->Position() - defender->GetNode().Position();
+    EXPECT_NEAR(glow.x, byPlayer ? kSide : -kSide, 1e-4f);
+    EXPECT_NEAR(glow.y, 0.7f, 1e-4f);
+  }
+
+  GameEvent::OnCheatLevel(kBossLevel);
+  Wait(3);
+  PlayerController& boss = *GameController::Instance()->Opponent();
+  Node& victim = GameController::Instance()->mainPlayer->GetNode();
+  const EffectWeaponPosition pose{.rotation = {0, 0, 30}};
+  boss.WeaponEffectShow(AttackPos::MainWeapon, AttackSkill::Melee_Slash, AttackDirection::CENTER, nullptr, false, 0);
+  EXPECT_TRUE(Shown("boss_slash").empty()) << "a slash needs a pose";
+  boss.WeaponEffectShow(AttackPos::MainWeapon, AttackSkill::Melee_Slash, AttackDirection::CENTER, &pose, false, 0);
+  ASSERT_EQ(Shown("boss_slash").size(), 1u);
+  Node& slash = *Shown("boss_slash").front();
+  victim.SetPosition(victim.Position() + kUp);
+  EXPECT_EQ(slash.Parent(), &victim);
+  EXPECT_NEAR(glm::distance(slash.Position(), victim.Position() + Vec3(-kSide, 0.6f, 0)), 0, 1e-4f);
 }
 
 TEST_F(WeaponsTest, AnExplosionClearsTheLastingSlashes) {
