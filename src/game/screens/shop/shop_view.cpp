@@ -117,11 +117,13 @@ void ShopView::BtnCloseHandle() {
 }
 
 void ShopView::OnItemSelect(UIShopItem& item) {
-  currentSelectItem = &dynamic_cast<BaseShopItem&>(item);
-  // A list rebuilt behind the open tab reports its highlight too; its buttons would stand for an entry out of sight.
-  const bool isCombo = Selection<ComboShopItem>() != nullptr;
+  auto& entry = dynamic_cast<BaseShopItem&>(item);
+  // A list rebuilt behind the open tab reports its highlight too; the buttons, and what they buy, stay with the entry
+  // in sight.
+  const bool isCombo = dynamic_cast<ComboShopItem*>(&entry) != nullptr;
   if (isCombo != (currentShop == TAB_SHOP::COMBO_SHOP)) return;
-  OfferPurchase(*currentSelectItem);
+  currentSelectItem = &entry;
+  OfferPurchase(entry);
   if (isCombo && !isReviewingCombo) btnPreviewCombo->GetNode().SetActive(true);
   if (const auto* weapon = Selection<WeaponSkinShopItem>()) PreviewVariant(*weapon);
 }
