@@ -16,7 +16,7 @@ class ParticleController : public Component {
   FIELDS(trans, gameObj, meshFilter, particles)
 
   virtual void ChangeColorParticle(Color color);
-  // The colour that a recolour last gave, or that the first recoloured system starts with; none without any.
+  // The start colour of its first system, which a recolour sets; none without a system.
   [[nodiscard]] std::optional<Color> MainColor() const;
   void ChangeMesh(const MeshHandle& mesh);
   void LocalScale(Vec3 parentScale, Vec3 meshScale);
