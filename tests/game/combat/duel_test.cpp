@@ -409,6 +409,41 @@ TEST_F(DuelTest, ASuperBossDiesOnceAndTakesBlowsWithoutAStep) {
   EXPECT_EQ(outcome.endings.size(), 1u);
 }
 
+TEST_F(DuelTest, ASuperBossFiresItsNextAttackAsAnOrdinaryOneAfterTheReviveAndAfterAReplay) {
+  Begin(kBossLevel);
+  // The boss shows each blow just before its sound, and shows it as a finishing one while its flag is set.
+  std::vector<bool> firedAsFinishing;
+  GameEvent::OnAttackTriggerSound = {this, [&, pass = GameEvent::OnAttackTriggerSound](SoundEvent sound) {
+                                       if (Foe().isAttacking) firedAsFinishing.push_back(Foe().isFinishHit);
+                                       pass(sound);
+                                     }};
+  const auto loseAndThen = [&](const std::function<void()>& comeBack, bool isCanRevive) {
+    Strike(1, 1, 1);
+    Hp(Hero()) = 1;
+    EXPECT_EQ(Endure().endings, (std::vector<Ending>{{.isPlayerWin = false, .isCanRevive = isCanRevive}}));
+    EXPECT_TRUE(Foe().isFinishHit);
+    comeBack();
+    AwaitPlayerTurn();
+    EXPECT_FALSE(Foe().isFinishHit);
+    Hero().playerHealth->SetUp(kEndlessHp);
+
+    Strike(1, 1, 1);
+    firedAsFinishing.clear();
+    const Outcome attack = Endure();
+    EXPECT_EQ(attack.turnEnds, 1);
+    EXPECT_FALSE(firedAsFinishing.empty());
+    EXPECT_EQ(std::ranges::count(firedAsFinishing, true), 0);
+  };
+  {
+    SCOPED_TRACE("revived");
+    loseAndThen([] { GameEvent::OnOneMoreTurn(); }, true);
+  }
+  {
+    SCOPED_TRACE("replayed");
+    loseAndThen([] { GameEvent::OnResetLevel(); }, false);
+  }
+}
+
 TEST_F(DuelTest, WeaponLoadsThatOverlapAllCallBackAndLeaveTheLatestInHand) {
   Begin(kOrdinaryLevel);
   int callbacks = 0;

@@ -40,7 +40,7 @@ void SuperBossController::ResetLevel() {
 void SuperBossController::StandReady() {
   CancelPendingActions();
   rigid->Stop();
-  isHitting = isOpenStopRM = false;
+  isHitting = isOpenStopRM = isFinishHit = false;
   totalEnd = 0;
 }
 

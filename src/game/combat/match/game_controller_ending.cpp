@@ -47,7 +47,7 @@ void GameController::EndSlowMotion() {
 }
 
 void GameController::OneMoreTurnActive() {
-  enemy->isFinishHit = false;
+  enemy->isFinishHit = Opponent()->isFinishHit = false;
   mainPlayer->OneMoreTurn();
 }
 
