@@ -1,4 +1,9 @@
 // The match controller's own decisions, in the real game.
+#include <variant>
+
+#include "engine/graphics/texture.h"
+#include "engine/graphics/view.h"
+#include "engine/ui/image.h"
 #include "game/combat/fighter/opponent_controller.h"
 #include "game/combat/fighter/player_health.h"
 #include "game/combat/fighter/skin_data.h"
@@ -11,6 +16,8 @@
 #include "game/data/save/player_save_data.h"
 #include "game/data/save/user_inventory.h"
 #include "game/screens/framework/dialog_manager.h"
+#include "game/screens/framework/view_manager.h"
+#include "game/screens/in_game/in_game_view.h"
 #include "game/weapons/weapon_control.h"
 #include "support/game_test.h"
 
@@ -114,6 +121,55 @@ TEST_F(MatchTest, ARefusalWithNoSkinOnOfferLeavesTheFighterAsItIsAndReturnsToThe
   EXPECT_TRUE(worn);
   EXPECT_EQ(Match().mainPlayer->skinData, worn);
   EXPECT_EQ(returns, 1);
+}
+
+// Each skin paints the body in a colour of its own: the portrait shows the worn skin's, and none worn before it.
+TEST_F(MatchTest, ThePortraitTakesEachSkinTheFighterPutsOnDuringALevel) {
+  for (int i = 0; i < ToInt(EquipmentType::MAX_WEAPON); ++i) {
+    Play(fmt::format("set class {}", EnumName(static_cast<EquipmentType>(i))));
+  }
+  const PlayerController& hero = *Match().mainPlayer;
+  const std::vector<CharacterSkinConfig>& skins = GameLevelConfig::Instance()->characterSkinConfigs;
+  const auto other = std::ranges::find_if(
+      skins, [](const CharacterSkinConfig& skin) { return ToInt(skin.skinName) != Save().currentSkinCharacter; });
+  UserInventory::Ins()->AddAssets(other->id);
+  GameEvent::OnWinCamera = {this, [](bool) {}};
+
+  std::vector<Sprite> colours{hero.skinData->skinMat->mainTex};
+  const Texture& portrait = *ViewManager::Ins()
+                                 ->FindView<InGameView>("InGame")
+                                 ->GetNode()
+                                 .FindDeep("Player/Portrait/Face")
+                                 ->Get<Image>()
+                                 ->sprite.texture;
+  const auto portraitColours = [&portrait, &colours] {
+    engine::View picture;
+    std::get<Texture::Composer>(portrait.GetSource())(picture);
+    std::vector<bool> shown;
+    for (const Sprite& colour : colours) {
+      shown.push_back(
+          std::ranges::any_of(picture.meshes, [&](const MeshDraw& draw) { return draw.material.mainTex == colour; }));
+    }
+    return shown;
+  };
+  const struct {
+    std::string change;
+    std::function<void()> make;
+  } changes[] = {{"skin button", [] { GameEvent::OnChangeSkin(); }},
+                 {"offer", [] { GameEvent::OnSkinUnlockedCamera(true); }},
+                 {"claim", [] { GameEvent::OnClaimSkin(true); }},
+                 {"second offer", [] { GameEvent::OnSkinUnlockedCamera(true); }},
+                 {"refusal", [] { GameEvent::OnClaimSkin(false); }}};
+  for (const auto& [change, make] : changes) {
+    make();
+    Play("wait 7");
+    const Sprite& worn = hero.skinData->skinMat->mainTex;
+    if (std::ranges::find(colours, worn) == colours.end()) colours.push_back(worn);
+    std::vector<bool> expected(colours.size());
+    expected[std::ranges::find(colours, worn) - colours.begin()] = true;
+    EXPECT_EQ(portraitColours(), expected) << change;
+  }
+  EXPECT_EQ(colours.size(), 4);
 }
 
 TEST_F(MatchTest, TheWeaponButtonIsAnsweredWhenThereIsNoOtherWeapon) {

@@ -187,9 +187,11 @@ void GameController::ChangeSkin() {
   AddressableManager::CreateAsset<SkinData>(next->prefab, {&*level, wear});
 }
 
+// The portrait beside the health bar is taken again, so that it wears the new skin too.
 void GameController::EquipSkin(SkinData* skinData) {
   skinPlayerData = skinData;
   mainPlayer->EquipSkin(skinData, layerPlayer, /*isHumanBoss=*/false);
+  mainPlayer->Capture();
 }
 
 void GameController::Evolution(bool isActive) {
