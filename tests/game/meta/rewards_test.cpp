@@ -260,6 +260,62 @@ TEST_F(Rewards, AChestBoardGoesOnAfterItsWeapon) {
   EXPECT_FALSE(Owns("weapon_sword_2"));
 }
 
+TEST_F(Rewards, AChestBoardStartsAnewOnThreeKeysOrNoChestOpenedAndOtherwiseGoesOn) {
+  struct Case {
+    bool isWeaponPending;
+    int keys;
+    int opened;
+    bool isNewBoard;
+  };
+  OpenChestBoard(kNeverDrawn);
+  for (const Case c : {Case{false, 3, 2, true},
+                       {false, 2, 2, false},
+                       {false, 0, 4, false},
+                       {false, 1, 0, true},
+                       {true, 3, 2, false},
+                       {true, 0, 1, false},
+                       {true, 1, 0, true}}) {
+    SCOPED_TRACE(fmt::format("pending {} keys {} opened {}", c.isWeaponPending, c.keys, c.opened));
+    for (GachaRateTimes& table : Prizes().gachaConfig) {
+      table.gachaRate.back().ratio = c.isWeaponPending ? 100'000'000 : kNeverDrawn;
+    }
+    Save().keysGacha = 3;
+    Play("open Gacha");
+    TapChests(1, 1);
+    Play(c.isWeaponPending ? "until UnlockWeapon/getWpBtn" : "wait 2");
+    const int boards = Save().gachaTimes;
+
+    Save().keysGacha = c.keys;
+    Save().chestOpened = c.opened;
+    Play(c.isWeaponPending ? "tap UnlockWeapon/getWpBtn\nuntil Gacha/Chest1" : "open Gacha");
+    Play("wait 1");
+    EXPECT_EQ(Save().gachaTimes, boards + (c.isNewBoard ? 1 : 0));
+    EXPECT_EQ(Save().chestOpened, c.isNewBoard ? 0 : c.opened);
+    EXPECT_EQ(Player::Sees("Gacha/Chest1/closeBox"), c.isNewBoard);
+    EXPECT_EQ(Player::Sees("Gacha/btnNoThanks"), c.keys == 0);
+  }
+
+  // A spent board that goes on closes itself; after a kill, the board that only the save knows of goes on.
+  Save().keysGacha = 2;
+  Save().chestOpened = 6;
+  Play("open Gacha\ngone Gacha 3\nsaved chestOpened 0");
+  Play(R"(set keysGacha 1
+          set chestOpened 2
+          set canClaimRewardDay 2100-01-01T00:00:00Z
+          set isRated true
+          set hasOfferTrailWeapon true
+          restart kill
+          until InGame/tapToPlayBtnObj
+          open Gacha
+          wait 1)");
+  EXPECT_TRUE(Player::Sees("Gacha/Chest2/closeBox"));
+  EXPECT_FALSE(Player::Sees("Gacha/Chest2/openBox"));
+  const double cash = Cash();
+  TapChests(1, 1);
+  Play("saved chestOpened 3\nsaved keysGacha 0\ntap Gacha/btnNoThanks\ngone Gacha");
+  EXPECT_GT(Cash(), cash);
+}
+
 TEST_F(Rewards, AChestBoardOpensSixChestsAndClosesOnce) {
   OpenChestBoard(kNeverDrawn);
   int closings = 0;

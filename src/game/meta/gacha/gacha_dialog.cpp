@@ -40,10 +40,14 @@ std::string GachaDialog::CashText(std::int64_t cash) { return NumberExt::ToShort
 void GachaDialog::OnWillShow(const ScreenParams& /*params*/) {
   cashRange = CashPrizeRange::OfNextUpgrades();
   if (uIChestGachaItems.empty()) MakeBoard();
-  if (std::exchange(isWaitWeaponUnlock, false)) {
-    ContinuosGacha();
-  } else {
+  PlayerSaveData& save = *PlayerSaveData::Ins();
+  // Enough keys for a board of their own end the one under way, unless its weapon is still being shown.
+  if (save.keysGacha >= kFullKeys && !isWaitWeaponUnlock) save.chestOpened = 0;
+  isWaitWeaponUnlock = false;
+  if (save.chestOpened <= 0) {
     RestartGacha();
+  } else {
+    ContinuosGacha();
   }
   UpdateKey();
 }
@@ -63,8 +67,12 @@ void GachaDialog::RestartGacha() {
   PlayerSaveData& save = *PlayerSaveData::Ins();
   save.chestOpened = 0;
   ++save.gachaTimes;
-  for (UIChestGachaItem* chest : uIChestGachaItems) chest->OpenBox(false);
+  DealBoard();
+}
 
+void GachaDialog::DealBoard() {
+  const PlayerSaveData& save = *PlayerSaveData::Ins();
+  for (UIChestGachaItem* chest : uIChestGachaItems) chest->OpenBox(false);
   equipmentData = save.RandomEquipmentUnlocked();
   rateChestGacha.clear();
   for (const GachaRateItem& row : TableOfPlay(GameLevelConfig::Instance()->gachaConfig, save.gachaTimes).gachaRate) {
@@ -87,6 +95,8 @@ void GachaDialog::ShowTopPrize() {
 }
 
 void GachaDialog::ContinuosGacha() {
+  // A board left by a kill is known only by its count of opened chests: it is dealt again, all closed.
+  if (rateChestGacha.empty()) DealBoard();
   for (UIChestGachaItem* chest : uIChestGachaItems) chest->ForceHideEffect();
   CloseIfSpent(kPauseAfterLastWeapon);
 }

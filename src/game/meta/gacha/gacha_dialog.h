@@ -46,6 +46,8 @@ class GachaDialog final : public Dialog {
   void OnWillShow(const ScreenParams& params) override;
   void MakeBoard();
   void RestartGacha();
+  // Closes every chest and deals the odds of the board counted last.
+  void DealBoard();
   void ContinuosGacha();
   void ShowTopPrize();
 
