@@ -28,10 +28,12 @@ std::optional<Key> ToKey(SDL_Keycode code) {
 }
 
 // Left to itself, SDL falls back to drivers that show nothing, and the game would run unseen. Wayland complains aloud
-// when it is tried without a runtime folder. The environment may still name any driver.
+// when it is tried without a runtime folder. The environment may still name any driver; an empty name counts as none.
 void ChooseVideoDrivers() {
   const std::string wayland = SDL_getenv("XDG_RUNTIME_DIR") ? "wayland," : "";
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, ("x11," + wayland + "KMSDRM,Android").c_str());
+  const char* named = SDL_getenv("SDL_VIDEODRIVER");
+  const SDL_HintPriority priority = named && *named == '\0' ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL;
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, ("x11," + wayland + "KMSDRM,Android").c_str(), priority);
 }
 
 GlDisplay::Settings SettingsFor(const WindowOptions& options) {

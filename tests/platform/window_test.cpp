@@ -2,10 +2,16 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/per_run.h"
 #include "engine/scene/scene.h"
@@ -83,6 +89,44 @@ TEST_F(WindowTest, KeysTextAndASignalReachTheGame) {
 
   std::raise(SIGTERM);
   EXPECT_TRUE(window.Poll().quit);
+}
+
+// Sets the environment's variables for as long as it lives; an absent value unsets one.
+class EnvironmentFor {
+ public:
+  EnvironmentFor(std::initializer_list<std::pair<std::string, std::optional<std::string>>> values) {
+    for (const auto& [name, value] : values) {
+      const char* was = std::getenv(name.c_str());
+      saved.emplace_back(name, was ? std::optional<std::string>(was) : std::nullopt);
+      Set(name, value);
+    }
+  }
+  EnvironmentFor(const EnvironmentFor&) = delete;
+  ~EnvironmentFor() {
+    for (const auto& [name, value] : saved) Set(name, value);
+  }
+
+ private:
+  static void Set(const std::string& name, const std::optional<std::string>& value) {
+    if (value) {
+      setenv(name.c_str(), value->c_str(), 1);
+    } else {
+      unsetenv(name.c_str());
+    }
+  }
+
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+};
+
+using WindowWithoutDisplayTest = testing_support::WorldTest;
+
+TEST_F(WindowWithoutDisplayTest, EmptyDisplayVariablesAreRefusedAsMissingOnes) {
+  const EnvironmentFor empty({{"DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}, {"WAYLAND_DISPLAY", std::nullopt}});
+  EXPECT_THAT(
+      [] {
+        Window window({.title = "Nowhere", .size = {270, 480}});
+      },
+      testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("cannot open a display")));
 }
 
 }  // namespace
