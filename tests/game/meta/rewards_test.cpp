@@ -196,6 +196,28 @@ TEST_F(Rewards, TheDoubleOrKeepClaimReadsAsWhatItPays) {
   }
 }
 
+TEST_F(Rewards, AFreeSpinStampedAheadOfAClockSetBackIsAtMostOneWaitAway) {
+  StartAtLevel(13);
+  const int wait = Prizes().miniLuckySpinConfig.refeshTime * 3600;
+  Play(R"(tap InGame/luckySpinBtnObject
+          tap MiniLuckySpin/btnSpin
+          tap DoubleReward/btnClose
+          tap MiniLuckySpin/noThanksObj
+          clock -172800
+          tap InGame/luckySpinBtnObject
+          until MiniLuckySpin/txtTimer)");
+  EXPECT_LE(Player::TextOf("MiniLuckySpin/txtTimer"), fmt::format("Available in: {}:00:00", wait / 3600));
+  // The wait goes on from where it was, across a closing.
+  Play(fmt::format(R"(tap MiniLuckySpin/noThanksObj
+                      clock +{}
+                      tap InGame/luckySpinBtnObject
+                      until MiniLuckySpin/txtTimer)",
+                   wait - 600));
+  EXPECT_LE(Player::TextOf("MiniLuckySpin/txtTimer"), "Available in: 0:10:00");
+  EXPECT_GE(Player::TextOf("MiniLuckySpin/txtTimer"), "Available in: 0:09:00");
+  Play("clock +600\nuntil MiniLuckySpin/btnSpin 3\nsaved isFreeSpin true");
+}
+
 TEST_F(Rewards, ClosingDuringAPendingAdClaimsOnce) {
   StartAtLevel(13);
   Rig(Prizes().miniLuckySpinConfig.miniLuckySpin, POWER_BOOST);
