@@ -3,6 +3,7 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/label.h"
 #include "game/combat/fighter/player_controller.h"
 #include "game/combat/game_event.h"
 #include "game/combat/match/game_controller.h"
@@ -167,6 +168,54 @@ TEST_F(Rewards, AFreeSpinThatRipensDuringAnAdSpinWaitsForTheWheel) {
           absent MiniLuckySpin/noThanksObj
           tap DoubleReward/btnClose
           until MiniLuckySpin/btnSpin)");
+}
+
+TEST_F(Rewards, TheDoubleOrKeepClaimReadsAsWhatItPays) {
+  StartAtLevel(13);
+  struct Case {
+    RewardedType kind;
+    int upgradeLevel;
+    std::string_view onSlot, once, twice;
+    double paidForAd;
+  };
+  const auto stock = [](RewardedType kind) { return kind == CASH ? Cash() : Save().powerBoostItem; };
+  std::string_view spin = "btnSpin";
+  for (const auto& [kind, upgradeLevel, onSlot, once, twice, paidForAd] :
+       {Case{CASH, 50, "+1,200", "+1,200", "+2,400", 2400},
+        {CASH, 60, "+1,500", "+1,500", "+3,000", 3000},
+        {POWER_BOOST, 60, "+1", "POWER BOOST+1", "POWER BOOST+2", 2}}) {
+    Rig(Prizes().miniLuckySpinConfig.miniLuckySpin, kind);
+    Play(fmt::format("set currentMaxPowerLevel {0}\nset currentMaxHpLevel {0}", upgradeLevel));
+    Play(fmt::format("tap InGame/luckySpinBtnObject\ntap MiniLuckySpin/{}\nuntil DoubleReward/claimDoubleBtn", spin));
+    EXPECT_EQ(SlotUnderPointer("MiniLuckySpin").GetNode().Find("nameTxt")->Get<Label>()->Text(), onSlot);
+    Play(fmt::format("expect DoubleReward/currentRewardName {}\nexpect DoubleReward/nextRewardName {}", once, twice));
+    const double before = stock(kind);
+    Play("tap DoubleReward/claimDoubleBtn\nuntil MiniLuckySpin/noThanksObj\ntap MiniLuckySpin/noThanksObj");
+    EXPECT_EQ(stock(kind) - before, paidForAd) << once;
+    spin = "btnAds";
+  }
+}
+
+TEST_F(Rewards, AFreeSpinStampedAheadOfAClockSetBackIsAtMostOneWaitAway) {
+  StartAtLevel(13);
+  const int wait = Prizes().miniLuckySpinConfig.refeshTime * 3600;
+  Play(R"(tap InGame/luckySpinBtnObject
+          tap MiniLuckySpin/btnSpin
+          tap DoubleReward/btnClose
+          tap MiniLuckySpin/noThanksObj
+          clock -172800
+          tap InGame/luckySpinBtnObject
+          until MiniLuckySpin/txtTimer)");
+  EXPECT_LE(Player::TextOf("MiniLuckySpin/txtTimer"), fmt::format("Available in: {}:00:00", wait / 3600));
+  // The wait goes on from where it was, across a closing.
+  Play(fmt::format(R"(tap MiniLuckySpin/noThanksObj
+                      clock +{}
+                      tap InGame/luckySpinBtnObject
+                      until MiniLuckySpin/txtTimer)",
+                   wait - 600));
+  EXPECT_LE(Player::TextOf("MiniLuckySpin/txtTimer"), "Available in: 0:10:00");
+  EXPECT_GE(Player::TextOf("MiniLuckySpin/txtTimer"), "Available in: 0:09:00");
+  Play("clock +600\nuntil MiniLuckySpin/btnSpin 3\nsaved isFreeSpin true");
 }
 
 TEST_F(Rewards, ClosingDuringAPendingAdClaimsOnce) {

@@ -7,6 +7,7 @@
 #include "game/combat/game_event.h"
 #include "game/framework/helpers/number_ext.h"
 #include "game/meta/wheel/spin_rate_item.h"
+#include "game/meta/wheel/ui_slot_spin_item.h"
 #include "game/services/ads/ads_admob_native.h"
 #include "game/services/ads/ads_manager.h"
 
@@ -18,6 +19,11 @@ constexpr int kAmountDigits = 3;
 
 void ShowPrize(const SpinRateItem& prize, int factor, Image& picture, Label& caption) {
   picture.sprite = prize.icon;
+  // Cash is written as on its slot, so that each label states what is paid and the double reads as a double.
+  if (prize.typeItem == RewardedType::CASH) {
+    caption.SetText(UISlotSpinItem::AmountText(std::int64_t{factor} * prize.amountReward));
+    return;
+  }
   caption.SetText(fmt::format("{}+{}", DoubleRewardDialog::GetName(prize.typeItem),
                               NumberExt::ToShortString(factor * prize.amountReward, kAmountDigits)));
 }

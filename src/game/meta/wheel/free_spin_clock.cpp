@@ -17,8 +17,12 @@ void Start(Callback<> onFree) {
     Stop();
     onFree();
   };
+  PlayerSaveData& save = *PlayerSaveData::Ins();
+  // A last spin that lies ahead of now was stamped before the clock was set back; the wait then runs from now, never
+  // longer than one full wait.
+  save.timeMiniLuckySpinCD = std::min(save.timeMiniLuckySpinCD, DateTime::UtcNow());
   TimeCounter& counter = *TimeCounter::Ins();
-  counter.TimeDecreaseStart(kTimerName, PlayerSaveData::Ins()->timeMiniLuckySpinCD,
+  counter.TimeDecreaseStart(kTimerName, save.timeMiniLuckySpinCD,
                             GameLevelConfig::Instance()->miniLuckySpinConfig.refeshTime, {&counter, ripen});
 }
 

@@ -57,10 +57,14 @@ std::string_view UISlotSpinItem::GetNameSlot(RewardedType type) {
   }
 }
 
+std::string UISlotSpinItem::AmountText(std::int64_t amount) {
+  return "+" + NumberExt::ToShortString(amount, kAmountDigits);
+}
+
 void UISlotSpinItem::SetUp(const SlotSpinItem& row) {
   ConvertRateItem(row);
   ReSetUp();
-  nameTxt->SetText("+" + NumberExt::ToShortString(GetAmountReward(), kAmountDigits));
+  nameTxt->SetText(AmountText(GetAmountReward()));
 }
 
 void UISlotSpinItem::ReSetUp() {

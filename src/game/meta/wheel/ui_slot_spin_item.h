@@ -17,6 +17,8 @@ class UISlotSpinItem final : public Component {
   FIELDS(iconImg, topObj, topImg, nameTxt, animationTween)
 
   [[nodiscard]] static std::string_view GetNameSlot(RewardedType type);
+  // "+1,200": how a slot first writes its amount.
+  [[nodiscard]] static std::string AmountText(std::int64_t amount);
 
   void SetUp(const SlotSpinItem& row);
   void ConvertRateItem(const SlotSpinItem& row) { currentSlot = SpinRateItem(row); }
