@@ -137,12 +137,13 @@ void WeaponControl::RunDissovle(bool isShow, Callback<> callback) {
   if (!dissovleMat) return Scale(isShow, std::move(callback));
   if (isShow) ActiveRender(false);
   if (bowString) bowString->SetVisible(false);
-  Dissovle(0, isShow, std::move(callback));
+  Dissovle(0, ++dissolveRun, isShow, std::move(callback));
 }
 
 void WeaponControl::OnCreate() {
   for (const std::string& name : bulletPoolName) poolBullet.emplace_back(FindPool(name));
   for (const Ref<MeshRenderer>& part : allPart) ownMaterials.push_back(part->material);
+  partRun.resize(allPart.size());
   ownScale = GetNode().LocalScale();
   bowString = GetNode().GetInChildren<BowString>();
 }
@@ -158,11 +159,15 @@ void WeaponControl::SetColliderEnabled(bool isOn) {
 }
 
 void WeaponControl::Scale(bool isShow, Callback<> callback) {
-  if (isShow) GetNode().SetLocalScale(kZero);
-  tween = TweenScale(GetNode(), isShow ? ownScale : kZero, kDissolveTime).OnComplete(std::move(callback));
+  if (!isShow) {
+    tween = TweenScale(GetNode(), kZero, kDissolveTime).OnComplete(std::move(callback));
+    return;
+  }
+  GetNode().SetLocalScale(kZero);
+  TweenScale(GetNode(), ownScale, kDissolveTime).OnComplete(std::move(callback));
 }
 
-void WeaponControl::Dissovle(std::size_t index, bool isShow, Callback<> callback) {
+void WeaponControl::Dissovle(std::size_t index, int run, bool isShow, Callback<> callback) {
   if (index == ownMaterials.size()) {
     if (bowString) bowString->SetVisible(isShow);
     return callback();
@@ -170,20 +175,26 @@ void WeaponControl::Dissovle(std::size_t index, bool isShow, Callback<> callback
 
   MeshRenderer* part = allPart[index];
   const float start = isShow ? 1 : 0;
+  partRun[index] = run;
   part->material = *dissovleMat;
   part->material.mainTex = ownMaterials[index].mainTex;
   part->material.color = ownMaterials[index].color;
   part->material.dissolveValue = start;
   part->SetEnabled(true);
 
-  const auto next = [this, part, index, isShow, callback] {
+  const auto next = [this, part, index, run, isShow, callback] {
+    if (partRun[index] != run) return;
     part->material = ownMaterials[index];
-    part->SetEnabled(isShow);
-    Dissovle(index + 1, isShow, callback);
+    if (run == dissolveRun) {
+      part->SetEnabled(isShow);
+      return Dissovle(index + 1, run, isShow, callback);
+    }
+    // Stopped: the part is whole, and left shown or hidden as the later dissolve has it.
+    if (!isShow) part->SetEnabled(false);
   };
-  tween = TweenValue(part, start, 1 - start, kDissolveTime, [part](float value) {
-            part->material.dissolveValue = value;
-          }).OnComplete({this, next});
+  TweenValue(part, start, 1 - start, kDissolveTime, [this, part, index, run](float value) {
+    if (partRun[index] == run) part->material.dissolveValue = value;
+  }).OnComplete({this, next});
 }
 
 }  // namespace game

@@ -52,7 +52,8 @@ class WeaponControl : public Component {
   void Restart();
 
   void ActiveRender(bool isActive);
-  // Takes a second for each part. A later call replaces a running one, which then never calls back.
+  // Takes a second for each part. A later call stops a running dissolve, which then never calls back, though the part
+  // it was on still gets to its end. Growing in, on a model with no dissolve material, is never cut short.
   void RunDissovle(bool isShow, Callback<> callback);
   [[nodiscard]] const std::vector<Ref<MeshRenderer>>& MeshFilters() const { return allPart; }
 
@@ -72,8 +73,8 @@ class WeaponControl : public Component {
 
   void SetColliderEnabled(bool isOn);
   void Scale(bool isShow, Callback<> callback);
-  // Dissolves the parts from `index` on, one after another.
-  void Dissovle(std::size_t index, bool isShow, Callback<> callback);
+  // Dissolves the parts from `index` on, one after another, while `run` is the latest dissolve.
+  void Dissovle(std::size_t index, int run, bool isShow, Callback<> callback);
 
   std::vector<Ref<MeshRenderer>> allPart;
   Ref<Collider> coll;
@@ -86,7 +87,11 @@ class WeaponControl : public Component {
   // What the model looks like when no dissolve is under way.
   std::vector<Material> ownMaterials;
   Vec3 ownScale = kOne;
-  // The running dissolve. It is a tween, since it must go on while the model is thrown and so hidden.
+  // The dissolves are tweens, since they must go on while the model is thrown and so hidden. Each is numbered, and a
+  // part belongs to the latest one that has reached it.
+  int dissolveRun = 0;
+  std::vector<int> partRun;
+  // The running shrink of a model with no dissolve material.
   Tween tween;
 };
 

@@ -34,6 +34,60 @@ TEST_F(EffectsTest, AWeaponWithoutAnAlgorithmStillPutsItsColliderAwayAfterTheCom
   EXPECT_FALSE(collider.IsEnabled());
 }
 
+TEST_F(EffectsTest, AWeaponThatGrowsInAgainBeforeItIsWholeCallsBackForBothShowings) {
+  Node& model = Spawn(R"({"scale": 2, "WeaponControl": {}})");
+  auto& weapon = *model.Get<WeaponControl>();
+  int first = 0;
+  int second = 0;
+
+  weapon.RunDissovle(true, {&model, [&] { ++first; }});
+  RunSeconds(0.5f);
+  weapon.RunDissovle(true, {&model, [&] { ++second; }});
+  RunSeconds(0.6f);
+  EXPECT_EQ(std::pair(first, second), std::pair(1, 0));
+  RunSeconds(0.5f);
+  EXPECT_EQ(std::pair(first, second), std::pair(1, 1));
+  EXPECT_EQ(model.LocalScale(), Vec3(2));
+}
+
+// A dissolve started anew begins again from the first part, but the part that the one before was on still gets to
+// its end: it is never left half dissolved.
+TEST_F(EffectsTest, ARestartedDissolveLeavesNoPartHalfDone) {
+  constexpr float kOwnOutline = 0.014f;
+  const std::pair<bool, bool> runs[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+  for (const auto& [isFirstShow, isShow] : runs) {
+    SCOPED_TRACE(std::to_string(isFirstShow) + " then " + std::to_string(isShow));
+    Node& model = Spawn(R"({
+      "WeaponControl": {"allPart": ["A", "B"], "dissovleMat": {"emissionColor": "#7ff0ff"}},
+      "/A": {"MeshRenderer": {"material": {"outlineWidth": 0.014}}},
+      "/B": {"MeshRenderer": {"material": {"outlineWidth": 0.014}}}
+    })");
+    auto& weapon = *model.Get<WeaponControl>();
+    const MeshRenderer& second = *weapon.MeshFilters().at(1);
+    const auto isWhole = [](const MeshRenderer& part) {
+      return !part.material.IsDissolving() && part.material.outlineWidth == kOwnOutline;
+    };
+    int firstCalls = 0;
+    int calls = 0;
+
+    weapon.RunDissovle(isFirstShow, {&model, [&] { ++firstCalls; }});
+    RunSeconds(1.5f);
+    ASSERT_FALSE(isWhole(second));
+    weapon.RunDissovle(isShow, {&model, [&] { ++calls; }});
+    RunSeconds(0.7f);
+    EXPECT_TRUE(isWhole(second));
+    // A part that ends shown stays hidden when the new call is a showing, which hides every part until its turn.
+    EXPECT_EQ(second.IsEnabled(), isFirstShow && !isShow);
+    RunSeconds(1.6f);
+
+    EXPECT_EQ(std::pair(firstCalls, calls), std::pair(0, 1));
+    for (const MeshRenderer* part : weapon.MeshFilters()) {
+      EXPECT_TRUE(isWhole(*part));
+      EXPECT_EQ(part->IsEnabled(), isShow);
+    }
+  }
+}
+
 TEST_F(EffectsTest, ALaserRingReachesItsMarkAndHidesWithItsLastBeam) {
   Node& ring = Prefab("prefabs/strikes/laser_ring").Instantiate();
   ring.SetPosition({4, 0, 0});
