@@ -1,5 +1,9 @@
 #include "game/screens/in_game/in_game_view.h"
 
+#include <gmock/gmock.h>
+
+#include "engine/core/per_run.h"
+#include "engine/storage/files.h"
 #include "engine/ui/image.h"
 #include "game/combat/fighter/opponent_controller.h"
 #include "game/combat/fighter/player_health.h"
@@ -7,8 +11,10 @@
 #include "game/combat/match/game_controller.h"
 #include "game/data/catalogues/game_level_config.h"
 #include "game/data/save/player_save_data.h"
+#include "game/data/save/user_currency.h"
 #include "game/meta/gacha/treasure_object.h"
 #include "game/screens/in_game/ui_star_combo.h"
+#include "game/screens/tutorial/ui_tutorial_step2.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -119,6 +125,70 @@ TEST_F(InGameViewTest, AnUpgradeCostsCashWhenThereIsEnoughAndElseAnAdThatPays) {
           wait 6
           expect InGame/nameLabelHPUpTxt HEALTH(6)
           logged Ads!UpHp)");
+}
+
+// The writes that fail on purpose are in the log.
+class PowerCutTest : public InGameViewTest {
+ protected:
+  void TearDown() override {
+    for (const std::string& error : game.Errors()) {
+      EXPECT_THAT(error, testing::AnyOf(testing::StartsWith("Cannot save "), testing::HasSubstr("cannot be written")));
+    }
+  }
+};
+
+TEST_F(PowerCutTest, APurchaseCutAtAnyStepOfItsWritesIsBothRaisedAndPaidOrNeither) {
+  // Every write fails from the given step on, as after a kill.
+  struct PowerCut : WriteFaults {
+    bool Fails(WriteStep /*step*/) override { return stepsLeft-- <= 0; }
+    int stepsLeft = 0;
+  };
+  using Saved = std::tuple<int, int, double>;
+  struct Case {
+    int level;
+    std::function<bool()> canBuy;
+    std::function<void()> buy;
+    Saved bought;
+  };
+  const Case cases[] = {
+      {5,
+       [] { return Scene::Find<InGameView>() != nullptr; },
+       [] { Scene::Find<InGameView>()->UpgradeHP(); },
+       {1, 2, 70}},
+      {2,
+       [] { return Scene::Find<UITutorialStep2>() != nullptr; },
+       [] { Scene::Find<UITutorialStep2>()->UpgradePower(); },
+       {2, 1, 70}},
+  };
+  const Saved neither{1, 1, 120};
+  const auto saved = [] {
+    const PlayerSaveData& save = *PlayerSaveData::Ins();
+    return Saved(save.currentMaxPowerLevel, save.currentMaxHpLevel, UserCurrency::Ins()->Cash()->Value());
+  };
+  const std::string startAnew = "set currentMaxPowerLevel 1\nset currentMaxHpLevel 1\nset cash 120";
+  for (const Case& c : cases) {
+    game.Restart();
+    Play(fmt::format("set level {}\nset isRated true\nset hasOfferTrailWeapon true", c.level));
+    Play(startAnew);
+    for (int steps = 0;; ++steps) {
+      player.WaitFor(c.canBuy, "the upgrade");
+      auto& cut = PerRun<PowerCut>();
+      cut.stepsLeft = steps;
+      Provide<WriteFaults>(cut);
+      c.buy();
+      const bool isCut = cut.stepsLeft < 0;
+
+      game.Restart();
+      Play("until InGame");
+      const std::string cutAt = fmt::format("level {} cut after {} steps", c.level, steps);
+      EXPECT_THAT(saved(), testing::AnyOf(neither, c.bought)) << cutAt;
+      if (!isCut) {
+        EXPECT_EQ(saved(), c.bought) << cutAt;
+        break;
+      }
+      Play(startAnew);
+    }
+  }
 }
 
 TEST_F(InGameViewTest, TheEvolutionOpensWhenItsLevelsArePlayedUntilTheLastStage) {

@@ -10,6 +10,7 @@
 #include "game/framework/boot/start_up.h"
 #include "game/framework/pools/pool_manager.h"
 #include "game/screens/framework/required_screens.h"
+#include "game/screens/in_game/upgrade.h"
 
 namespace game {
 namespace {
@@ -23,6 +24,7 @@ std::string FirstScene() {
 }
 
 void EnterGame() {
+  Upgrade::FinishCutPurchase();
   PayUnclaimedPrizes();
   if (MusicController::Ins()->IsMusicOn()) MusicController::Ins()->PlayMenuMusic();
   Scene::Load(FirstScene());

@@ -19,8 +19,12 @@ class Upgrade {
 
   // Raises and saves the level, and gives it to the fighter.
   void Grant() const;
-  // The same for its price, or for what there is of it. The level is written first, so that no kill can lose it.
+  // The same for its price, or for what there is of it. It is noted before its two writes, so that a kill between
+  // them can be made good.
   void Purchase() const;
+  // For the start of a run, before any cash moves: raises the level of a purchase that the last run paid for but was
+  // killed before it could save the level.
+  static void FinishCutPurchase();
 
  private:
   explicit Upgrade(bool isPower) : isPower(isPower) {}
