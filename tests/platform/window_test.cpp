@@ -121,7 +121,9 @@ class EnvironmentFor {
 using WindowWithoutDisplayTest = testing_support::WorldTest;
 
 TEST_F(WindowWithoutDisplayTest, EmptyDisplayVariablesAreRefusedAsMissingOnes) {
-  const EnvironmentFor empty({{"DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}, {"WAYLAND_DISPLAY", std::nullopt}});
+  const EnvironmentFor empty(
+      {{"DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}, {"WAYLAND_DISPLAY", ""}, {"XDG_RUNTIME_DIR", std::nullopt}});
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // An earlier test in this process may have chosen a driver.
   EXPECT_THAT(
       [] {
         Window window({.title = "Nowhere", .size = {270, 480}});
