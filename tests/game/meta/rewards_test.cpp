@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/animation/animator.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
@@ -203,10 +205,13 @@ TEST_F(Rewards, AFreeSpinStampedAheadOfAClockSetBackIsAtMostOneWaitAway) {
           tap MiniLuckySpin/btnSpin
           tap DoubleReward/btnClose
           tap MiniLuckySpin/noThanksObj
-          clock -172800
+          clock -180000
           tap InGame/luckySpinBtnObject
           until MiniLuckySpin/txtTimer)");
-  EXPECT_LE(Player::TextOf("MiniLuckySpin/txtTimer"), fmt::format("Available in: {}:00:00", wait / 3600));
+  // Two days and two hours back: a wait from the stamp would read two hours more than a full one.
+  EXPECT_THAT(Player::TextOf("MiniLuckySpin/txtTimer"),
+              testing::AnyOf(fmt::format("Available in: {}:00:00", wait / 3600),
+                             testing::StartsWith(fmt::format("Available in: {}:59:5", wait / 3600 - 1))));
   // The wait goes on from where it was, across a closing.
   Play(fmt::format(R"(tap MiniLuckySpin/noThanksObj
                       clock +{}
