@@ -189,7 +189,7 @@ void WeaponControl::Dissovle(std::size_t index, int run, bool isShow, Callback<>
       part->SetEnabled(isShow);
       return Dissovle(index + 1, run, isShow, callback);
     }
-    // Stopped: the part is whole, and left shown or hidden as the later dissolve has it.
+    // Stopped: the part is made whole, and a hiding still hides it.
     if (!isShow) part->SetEnabled(false);
   };
   TweenValue(part, start, 1 - start, kDissolveTime, [this, part, index, run](float value) {

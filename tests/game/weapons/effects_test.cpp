@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/graphics/renderers/mesh_renderer.h"
 #include "engine/graphics/renderers/ribbons.h"
 #include "engine/physics/collider.h"
@@ -51,39 +53,46 @@ TEST_F(EffectsTest, AWeaponThatGrowsInAgainBeforeItIsWholeCallsBackForBothShowin
 }
 
 // A dissolve started anew begins again from the first part, but the part that the one before was on still gets to
-// its end: it is never left half dissolved.
+// its end: it is never left half dissolved. On the first part, the new dissolve takes it over instead.
 TEST_F(EffectsTest, ARestartedDissolveLeavesNoPartHalfDone) {
   constexpr float kOwnOutline = 0.014f;
-  const std::pair<bool, bool> runs[] = {{false, false}, {false, true}, {true, false}, {true, true}};
-  for (const auto& [isFirstShow, isShow] : runs) {
-    SCOPED_TRACE(std::to_string(isFirstShow) + " then " + std::to_string(isShow));
-    Node& model = Spawn(R"({
-      "WeaponControl": {"allPart": ["A", "B"], "dissovleMat": {"emissionColor": "#7ff0ff"}},
-      "/A": {"MeshRenderer": {"material": {"outlineWidth": 0.014}}},
-      "/B": {"MeshRenderer": {"material": {"outlineWidth": 0.014}}}
-    })");
-    auto& weapon = *model.Get<WeaponControl>();
-    const MeshRenderer& second = *weapon.MeshFilters().at(1);
-    const auto isWhole = [](const MeshRenderer& part) {
-      return !part.material.IsDissolving() && part.material.outlineWidth == kOwnOutline;
-    };
-    int firstCalls = 0;
-    int calls = 0;
+  for (const int restartedPart : {0, 1}) {
+    const std::pair<bool, bool> runs[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    for (const auto& [isFirstShow, isShow] : runs) {
+      SCOPED_TRACE(fmt::format("{} then {}, on part {}", isFirstShow, isShow, restartedPart));
+      Node& model = Spawn(R"({
+        "WeaponControl": {"allPart": ["A", "B"], "dissovleMat": {"emissionColor": "#7ff0ff"}},
+        "/A": {"MeshRenderer": {"material": {"outlineWidth": 0.014}}},
+        "/B": {"MeshRenderer": {"material": {"outlineWidth": 0.014}}}
+      })");
+      auto& weapon = *model.Get<WeaponControl>();
+      const MeshRenderer& part = *weapon.MeshFilters().at(restartedPart);
+      const auto isWhole = [](const MeshRenderer& part) {
+        return !part.material.IsDissolving() && part.material.outlineWidth == kOwnOutline;
+      };
+      int firstCalls = 0;
+      int calls = 0;
 
-    weapon.RunDissovle(isFirstShow, {&model, [&] { ++firstCalls; }});
-    RunSeconds(1.5f);
-    ASSERT_FALSE(isWhole(second));
-    weapon.RunDissovle(isShow, {&model, [&] { ++calls; }});
-    RunSeconds(0.7f);
-    EXPECT_TRUE(isWhole(second));
-    // A part that ends shown stays hidden when the new call is a showing, which hides every part until its turn.
-    EXPECT_EQ(second.IsEnabled(), isFirstShow && !isShow);
-    RunSeconds(1.6f);
+      weapon.RunDissovle(isFirstShow, {&model, [&] { ++firstCalls; }});
+      RunSeconds(restartedPart + 0.5f);
+      ASSERT_FALSE(isWhole(part));
+      weapon.RunDissovle(isShow, {&model, [&] { ++calls; }});
+      RunSeconds(0.7f);
+      if (restartedPart == 0) {
+        EXPECT_TRUE(part.material.IsDissolving());
+        EXPECT_TRUE(part.IsEnabled());
+      } else {
+        EXPECT_TRUE(isWhole(part));
+        // A part that ends shown stays hidden when the new call is a showing, which hides every part until its turn.
+        EXPECT_EQ(part.IsEnabled(), isFirstShow && !isShow);
+      }
+      RunSeconds(1.6f);
 
-    EXPECT_EQ(std::pair(firstCalls, calls), std::pair(0, 1));
-    for (const MeshRenderer* part : weapon.MeshFilters()) {
-      EXPECT_TRUE(isWhole(*part));
-      EXPECT_EQ(part->IsEnabled(), isShow);
+      EXPECT_EQ(std::pair(firstCalls, calls), std::pair(0, 1));
+      for (const MeshRenderer* each : weapon.MeshFilters()) {
+        EXPECT_TRUE(isWhole(*each));
+        EXPECT_EQ(each->IsEnabled(), isShow);
+      }
     }
   }
 }
