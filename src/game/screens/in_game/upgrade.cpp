@@ -1,7 +1,5 @@
 #include "game/screens/in_game/upgrade.h"
 
-#include <charconv>
-
 #include "engine/core/text.h"
 #include "engine/storage/preferences.h"
 #include "game/combat/game_event.h"
@@ -15,11 +13,8 @@ namespace {
 // A purchase under way: the upgrade's title, its level before and the balance after it.
 constexpr std::string_view kPurchaseKey = "UnfinishedUpgrade";
 
-std::optional<double> ParseBalance(std::string_view text) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
-}
+// The shortest text that reads back as the same balance, so that two balances are alike exactly when their texts are.
+std::string CashText() { return fmt::format("{}", UserCurrency::Ins()->Cash()->Value()); }
 
 }  // namespace
 
@@ -40,7 +35,7 @@ void Upgrade::Purchase() const {
   Currency& cash = *UserCurrency::Ins()->Cash();
   const int levelBefore = Level();
   cash.AddValue(-static_cast<double>(Price()), /*saveAndNotify=*/false);
-  Preferences::SetString(kPurchaseKey, fmt::format("{} {} {}", Title(), levelBefore, cash.Value()));
+  Preferences::SetString(kPurchaseKey, fmt::format("{} {} {}", Title(), levelBefore, CashText()));
   UserCurrency::Ins()->Save();
   Grant();
   Preferences::SetString(kPurchaseKey, "");
@@ -55,7 +50,7 @@ void Upgrade::FinishCutPurchase() {
   std::string_view rest = note;
   const Upgrade upgrade(TakeUntil(rest, ' ') == Power().Title());
   const std::optional<int> levelBefore = ParseInt(TakeUntil(rest, ' '));
-  if (upgrade.Level() == levelBefore && UserCurrency::Ins()->Cash()->Value() == ParseBalance(rest)) {
+  if (upgrade.Level() == levelBefore && rest == CashText()) {
     ++upgrade.SavedLevel();
     PlayerSaveData::Ins()->Save();
   }
