@@ -16,6 +16,7 @@ class UISlotSpinItem final : public Component {
  public:
   FIELDS(iconImg, topObj, topImg, nameTxt, animationTween)
 
+  void AfterRead(const Reader& in) const;
   [[nodiscard]] static std::string_view GetNameSlot(RewardedType type);
 
   void SetUp(const SlotSpinItem& row);
