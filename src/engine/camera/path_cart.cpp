@@ -1,5 +1,6 @@
 #include "engine/camera/path_cart.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/core/time.h"
 #include "engine/scene/registry.h"
 
@@ -7,6 +8,8 @@ namespace engine {
 
 REGISTER_COMPONENT(SmoothPath);
 REGISTER_COMPONENT(PathCart);
+
+void PathCart::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
 
 Vec3 SmoothPath::LocalPointAt(float fraction) {
   if (curve.Length() == 0) curve = Spline(waypoints);

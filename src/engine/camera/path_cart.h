@@ -29,6 +29,7 @@ class PathCart : public Component {
  public:
   FIELDS(path, position, speed)
 
+  void AfterRead(const Reader& in) const;
   [[nodiscard]] float Position() const { return position; }
   void SetPosition(float fraction);
 

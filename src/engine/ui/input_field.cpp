@@ -1,5 +1,6 @@
 #include "engine/ui/input_field.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/core/input.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/label.h"
@@ -26,6 +27,8 @@ bool IsPressedOutside(const Node& node) {
 }  // namespace
 
 REGISTER_COMPONENT(InputField);
+
+void InputField::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in, {"placeholder"}); }
 
 void InputField::SetText(std::string newText) {
   text = std::move(newText);

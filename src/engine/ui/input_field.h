@@ -13,6 +13,7 @@ class InputField final : public Control {
  public:
   FIELDS_EXTENDING(Control, text, label, placeholder, digitsOnly, maxLength)
 
+  void AfterRead(const Reader& in) const;
   [[nodiscard]] const std::string& Text() const { return text; }
   void SetText(std::string newText);
   void Click() override;

@@ -1,5 +1,6 @@
 #include "engine/ui/scroll_view.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/core/per_run.h"
 #include "engine/core/time.h"
 #include "engine/scene/registry.h"
@@ -19,6 +20,8 @@ constexpr float kSpeedSmoothing = 0.5f;
 }  // namespace
 
 REGISTER_COMPONENT(ScrollView);
+
+void ScrollView::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
 
 Node& ScrollView::Viewport() const { return *content->GetNode().Parent(); }
 

@@ -12,6 +12,7 @@ class ScrollView final : public Control {
  public:
   FIELDS_EXTENDING(Control, content, horizontal)
 
+  void AfterRead(const Reader& in) const;
   [[nodiscard]] Box& ContentBox() const { return *content; }
   [[nodiscard]] Node& Viewport() const;
 

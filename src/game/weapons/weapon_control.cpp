@@ -58,6 +58,11 @@ std::unique_ptr<BaseWeapon> MakeAlgorithm(EquipmentType type) {
 
 REGISTER_COMPONENT(WeaponControl);
 
+void WeaponControl::AfterRead(const Reader& in) const {
+  // Only an algorithm aims from the muzzle; a model of no class has none.
+  in.Require(muzzleFlash || !MakeAlgorithm(equipmentType), "needs muzzleFlash");
+}
+
 WeaponControl::WeaponControl() = default;
 WeaponControl::~WeaponControl() = default;
 

@@ -29,6 +29,8 @@ class WeaponControl : public Component {
  public:
   FIELDS(muzzleFlash, bulletPoolName, impact, allPart, coll, weaponTrail, specialEquip, dissovleMat, equipmentType)
 
+  void AfterRead(const Reader& in) const;
+
   WeaponControl();
   ~WeaponControl() override;
 

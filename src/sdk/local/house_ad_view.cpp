@@ -26,6 +26,8 @@ constexpr float kSkipSeconds = 1;
 REGISTER_COMPONENT(HouseAdView);
 REGISTER_COMPONENT(FullScreenAd, ACTION(Close));
 
+void FullScreenAd::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in, {"earned"}); }
+
 CONTENT_CHECK(EachAdLayoutShowsAHouseAd) {
   for (const char* name : {"BannerAd", "HostNativeAd", "InterstitialAd", "RewardedAd"}) {
     const Prefab layout(fmt::format("{}/{}", kFolder, name));

@@ -45,6 +45,8 @@ class FullScreenAd : public Component {
 
   FIELDS(seconds, countdown, progress, earned)
 
+  void AfterRead(const engine::Reader& in) const;
+
  private:
   void Update() override;
   void ShowClock() const;

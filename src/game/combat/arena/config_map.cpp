@@ -1,5 +1,6 @@
 #include "game/combat/arena/config_map.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "game/combat/game_event.h"
 #include "game/meta/unlock/transform_skin.h"
@@ -13,6 +14,8 @@ constexpr float kHiddenStageHeight = -10;
 }  // namespace
 
 REGISTER_COMPONENT(ConfigMap);
+
+void ConfigMap::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in, {"collideLeft"}); }
 
 void ConfigMap::Restart() {
   delayTween.Kill();

@@ -12,6 +12,7 @@ class ConfigMap final : public SingletonMonoClass<ConfigMap> {
  public:
   FIELDS(posEnemy, posPlayer, transformSkin, collideRight, collideLeft, activeEffect)
 
+  void AfterRead(const Reader& in) const;
   // Hides the stage, and drops an opening that has not called back yet.
   void Restart();
   // Plays the opening effect and calls back half a second later.

@@ -5,6 +5,7 @@
 #include "engine/graphics/renderers/skinned_mesh_renderer.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/content_check.h"
+#include "game/combat/fighter/enemy_controller.h"
 #include "game/combat/fighter/player_health.h"
 #include "game/combat/fighter/skin_data.h"
 #include "game/combat/fighter/super_boss_databinding.h"
@@ -27,8 +28,11 @@ class PrefabRules {
     if (!fighter) return;
     Require(root.Get<Animator>() && root.Get<GhostEffect>() && fighter->IsNormalCharacter(), "PlayerDatabinding",
             "the root needs the binding, the animator and a GhostEffect");
-    const std::string_view unset =
-        UnsetReference::In(*fighter, {"captureCam", "offsetObject", "halfPointOffsetObject"});
+    const auto unsetIn = [](const auto& figure) {
+      return UnsetReference::In(figure, {"captureCam", "offsetObject", "halfPointOffsetObject"});
+    };
+    const auto* opponent = dynamic_cast<const EnemyController*>(fighter);
+    const std::string_view unset = opponent ? unsetIn(*opponent) : unsetIn(*fighter);
     Require(unset.empty(), unset, "a stick figure needs it");
     for (const Node* hand : {fighter->SpineLeftHand(), fighter->SpineRightHand()}) {
       Require(hand && hand->WorldScale() == kOne, "spineRightHand", "both hand bones must have scale 1");
@@ -41,6 +45,28 @@ class PrefabRules {
                  "needs its binding and a right hand")) {
       return;
     }
+    // A super boss has no stick figure's bones, gear or camera.
+    const std::string_view unset = UnsetReference::In(*boss, {"playerDatabinding",
+                                                              "rightLegWeapon",
+                                                              "leftLegWeapon",
+                                                              "spineLeftHand",
+                                                              "spineHead",
+                                                              "spineBelt",
+                                                              "spineLeftLeg",
+                                                              "spineRightLeg",
+                                                              "spineMiddleLeftHand",
+                                                              "spineMiddleRightHand",
+                                                              "spineRightUpLeg",
+                                                              "spineNeck",
+                                                              "cameraAvatarPoint",
+                                                              "captureCam",
+                                                              "faceMesh",
+                                                              "offsetObject",
+                                                              "halfPointOffsetObject",
+                                                              "susanoDefendObj",
+                                                              "susanoAttackObj",
+                                                              "evolutionControl"});
+    Require(unset.empty(), unset, "a super boss needs it");
     const Node& model = boss->bossDatabinding->GetNode();
     const Animator* animator = model.Get<Animator>();
     if (Require(animator && model.Parent() == &root, "bossDatabinding",

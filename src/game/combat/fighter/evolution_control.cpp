@@ -1,6 +1,7 @@
 #include "game/combat/fighter/evolution_control.h"
 
 #include "engine/animation/animator.h"
+#include "engine/content/unset_reference.h"
 #include "engine/graphics/particles/particle_system.h"
 #include "engine/graphics/renderers/skinned_mesh_renderer.h"
 #include "engine/scene/registry.h"
@@ -29,6 +30,8 @@ void ReplaceEffect(PlayerController& fighter, Node* effect) {
 }  // namespace
 
 REGISTER_COMPONENT(EvolutionControl);
+
+void EvolutionControl::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
 
 void EvolutionControl::Active(PlayerController& fighter) {
   PlayerSaveData& save = *PlayerSaveData::Ins();

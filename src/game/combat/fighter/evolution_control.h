@@ -18,6 +18,7 @@ class EvolutionControl : public Component {
  public:
   FIELDS(animator, matHologram)
 
+  void AfterRead(const Reader& in) const;
   // Advances the saved stage by one and plays the evolution.
   void Active(PlayerController& fighter);
   // Applies the look of the saved stage.

@@ -1,6 +1,7 @@
 #include "game/combat/fighter/player_databinding.h"
 
 #include "engine/animation/animator.h"
+#include "engine/content/unset_reference.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/registry.h"
 #include "game/combat/fighter/player_controller.h"
@@ -38,6 +39,8 @@ constexpr float kVelocityFollowRate = 20;
 }  // namespace
 
 REGISTER_COMPONENT(PlayerDatabinding);
+
+void PlayerDatabinding::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
 
 void PlayerDatabinding::SetEquipment(EquipmentType value) { animator->SetInteger(Hash_Equipment, ToInt(value)); }
 void PlayerDatabinding::SetHealth(int value) { animator->SetInteger(Hash_Health, value); }

@@ -23,6 +23,7 @@ class PlayerDatabinding : public Component {
 
   FIELDS(animator, playerController, rigid, shadow)
 
+  void AfterRead(const Reader& in) const;
   void SetEquipment(EquipmentType value);
   // 0 once the fighter is knocked out, else 1.
   void SetHealth(int value);

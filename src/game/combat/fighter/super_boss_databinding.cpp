@@ -1,6 +1,7 @@
 #include "game/combat/fighter/super_boss_databinding.h"
 
 #include "engine/animation/animator.h"
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "game/combat/fighter/super_boss_controller.h"
 
@@ -20,6 +21,8 @@ constexpr int Hash_CancelForceback = Animator::IdOf("CancelForceback");
 }  // namespace
 
 REGISTER_COMPONENT(SuperBossDatabinding);
+
+void SuperBossDatabinding::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
 
 void SuperBossDatabinding::SetMoveSpeed(float value) { animator->SetFloat(Hash_MoveSpeed, value); }
 void SuperBossDatabinding::SetComboMax(int value) { animator->SetInteger(Hash_ComboMax, value); }

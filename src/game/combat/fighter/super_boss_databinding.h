@@ -18,6 +18,7 @@ class SuperBossDatabinding : public Component {
  public:
   FIELDS(animator, bossController, shadow)
 
+  void AfterRead(const Reader& in) const;
   // 1 while walking forward, -1 while walking back.
   void SetMoveSpeed(float value);
   void SetComboMax(int value);

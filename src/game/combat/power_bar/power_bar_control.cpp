@@ -1,6 +1,7 @@
 #include "game/combat/power_bar/power_bar_control.h"
 
 #include "engine/camera/path_cart.h"
+#include "engine/content/unset_reference.h"
 #include "engine/graphics/renderers/mesh_renderer.h"
 #include "engine/graphics/renderers/sprite_renderer.h"
 #include "engine/graphics/renderers/text_renderer.h"
@@ -39,6 +40,8 @@ float RoundToPercent(float position) { return std::nearbyint(position * 100) * 0
 
 REGISTER_COMPONENT(PowerPartItem);
 REGISTER_COMPONENT(PowerBarControl);
+
+void PowerPartItem::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
 
 void PowerPartItem::RunAnim(Color color) { render->material.color = color; }
 

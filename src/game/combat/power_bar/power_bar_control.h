@@ -18,6 +18,7 @@ class PowerPartItem final : public Component {
  public:
   FIELDS(render, maxHit)
 
+  void AfterRead(const Reader& in) const;
   void RunAnim(Color color);
 
   Ref<MeshRenderer> render;

@@ -1,5 +1,6 @@
 #include "game/meta/achievements/achievement_group_item.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -8,6 +9,10 @@
 namespace game {
 
 REGISTER_COMPONENT(AchievementGroupItem);
+
+void AchievementGroupItem::AfterRead(const Reader& in) const {
+  UnsetReference::Refuse(*this, in, {"nameText", "bonusText"});
+}
 
 void AchievementGroupItem::SetData(const AchievementGroup& group) {
   groupId = group.id;

@@ -22,6 +22,7 @@ class AchievementGroupItem final : public Component {
 
   FIELDS(nameText, bonusText, controller, OnEvent, groupId)
 
+  void AfterRead(const Reader& in) const;
   void SetData(const AchievementGroup& group);
 
   Callback<int /*groupId*/> OnSelect;

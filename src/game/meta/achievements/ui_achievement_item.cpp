@@ -1,5 +1,6 @@
 #include "game/meta/achievements/ui_achievement_item.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -12,6 +13,10 @@
 namespace game {
 
 REGISTER_COMPONENT(UIAchievementItem, ACTION(ClaimReward));
+
+void UIAchievementItem::AfterRead(const Reader& in) const {
+  UnsetReference::Refuse(*this, in, {"progressText", "claimedText", "progressBar", "claimButton"});
+}
 
 void UIAchievementItem::OnCreate() {
   if (claimButton) claimButton->clicked += {this, &UIAchievementItem::ClaimReward};

@@ -19,6 +19,7 @@ class UIAchievementItem final : public Component, public IObserver {
   FIELDS(nameText, progressText, claimedText, progressBar, claimButton, rewardContainer, rewardTemplate,
          alwayShowButton, hideProgressOnDone)
 
+  void AfterRead(const Reader& in) const;
   void SetData(game::Achievement& shown);
   // Null until `SetData`.
   [[nodiscard]] game::Achievement* Achievement() const { return achievement; }

@@ -1,5 +1,6 @@
 #include "game/meta/calendar/daily_reward_slot.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -30,6 +31,8 @@ std::string AmountOrName(const SlotDailyRewardItem& row) {
 }  // namespace
 
 REGISTER_COMPONENT(DailyRewardSlot, ACTION(Claim), ACTION(ReClaim));
+
+void DailyRewardSlot::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in, {"reclaimButton"}); }
 
 void DailyRewardSlot::Setup(const SlotDailyRewardItem& row, int slotDay) {
   slotReward = &row;

@@ -16,6 +16,7 @@ class DailyRewardSlot final : public Component {
  public:
   FIELDS(gotRewardMask, txtDay, icon, txtAmountOrName, reclaimButton)
 
+  void AfterRead(const Reader& in) const;
   void Setup(const SlotDailyRewardItem& row, int slotDay);
   // With `hideAfterClaim` it is the slot's own button, which works for today's slot only.
   void Claim(bool hideAfterClaim);

@@ -1,5 +1,6 @@
 #include "game/meta/dialogs/confirm_dialog.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/box.h"
 #include "engine/ui/button.h"
@@ -15,6 +16,11 @@ constexpr float kLoneButtonX = 140;
 }  // namespace
 
 REGISTER_COMPONENT(ConfirmDialog, ACTION(OnYesClick), ACTION(OnNoClick));
+
+void ConfirmDialog::AfterRead(const Reader& in) const {
+  Dialog::AfterRead(in);
+  UnsetReference::Refuse(*this, in);
+}
 
 ConfirmDialog* ConfirmDialog::Show(std::string title, std::string content, Answer yes, Answer no) {
   auto* dialog = DialogManager::Ins()->FindDialog<ConfirmDialog>("Confirm");

@@ -14,6 +14,8 @@ class ConfirmDialog final : public Dialog {
  public:
   FIELDS_EXTENDING(Dialog, titleText, contentText, yesButton, noButton)
 
+  void AfterRead(const Reader& in) const;
+
   using Answer = Callback<Dialog*>;
   using Dialog::Show;
 

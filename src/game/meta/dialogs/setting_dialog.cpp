@@ -1,5 +1,6 @@
 #include "game/meta/dialogs/setting_dialog.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "game/data/save/basic_user_data.h"
@@ -18,6 +19,11 @@ void ShowSwitch(const Button& on, const Button& off, bool isOn) {
 
 REGISTER_COMPONENT(SettingDialog, ACTION(OnToggleMusic), ACTION(OnToggleSFX), ACTION(OnToggleHaptic),
                    ACTION(CloseSetting));
+
+void SettingDialog::AfterRead(const Reader& in) const {
+  Dialog::AfterRead(in);
+  UnsetReference::Refuse(*this, in);
+}
 
 void SettingDialog::OnToggleMusic() {
   MusicController& music = *MusicController::Ins();

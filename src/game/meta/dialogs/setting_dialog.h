@@ -13,6 +13,7 @@ class SettingDialog final : public Dialog {
  public:
   FIELDS_EXTENDING(Dialog, musicOnSprite, musicOffprite, sfxOnSprite, sfxOffprite, hapticOnSprite, hapticOffprite)
 
+  void AfterRead(const Reader& in) const;
   void OnToggleMusic();
   void OnToggleSFX();
   void OnToggleHaptic();

@@ -1,5 +1,6 @@
 #include "game/meta/dialogs/sub_loading_dialog.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tween.h"
@@ -8,6 +9,11 @@
 namespace game {
 
 REGISTER_COMPONENT(SubLoadingDialog);
+
+void SubLoadingDialog::AfterRead(const Reader& in) const {
+  Dialog::AfterRead(in);
+  UnsetReference::Refuse(*this, in);
+}
 
 void SubLoadingDialog::Show(const ScreenParams& params) {
   Dialog::Show(params);

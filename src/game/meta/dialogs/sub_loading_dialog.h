@@ -13,6 +13,8 @@ class SubLoadingDialog final : public Dialog {
  public:
   FIELDS_EXTENDING(Dialog, FillProgress)
 
+  void AfterRead(const Reader& in) const;
+
   struct SubLoadingParam {
     float processTime = 0;
     // Called once the bar is full and the dialog has closed.

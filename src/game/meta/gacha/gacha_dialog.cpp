@@ -1,5 +1,6 @@
 #include "game/meta/gacha/gacha_dialog.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -34,6 +35,11 @@ bool IsBoardSpent() { return PlayerSaveData::Ins()->chestOpened >= GachaDialog::
 }  // namespace
 
 REGISTER_COMPONENT(GachaDialog, ACTION(BtnAdsHandle), ACTION(BtnNoThanksHandle), ACTION(CloseBtnHandle));
+
+void GachaDialog::AfterRead(const Reader& in) const {
+  Dialog::AfterRead(in);
+  UnsetReference::Refuse(*this, in, {"parentChest"});
+}
 
 std::string GachaDialog::CashText(std::int64_t cash) { return NumberExt::ToShortString(cash, kCashDigits); }
 

@@ -21,6 +21,8 @@ class GachaDialog final : public Dialog {
   FIELDS_EXTENDING(Dialog, parentChest, chestTemplate, reviewWeapon, reviewCash, topCashRewardTxt, keyPanel, adsPanel,
                    keyObjs, currencyAnim)
 
+  void AfterRead(const Reader& in) const;
+
   static constexpr int maxChestCanOpened = 6;
 
   struct RateItem {

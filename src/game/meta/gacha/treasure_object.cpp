@@ -1,5 +1,6 @@
 #include "game/meta/gacha/treasure_object.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/registry.h"
 #include "game/combat/game_event.h"
@@ -25,6 +26,8 @@ constexpr float kFlightSoundDelay = 0.2f;
 }  // namespace
 
 REGISTER_COMPONENT(TreasureObject);
+
+void TreasureObject::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
 
 void TreasureObject::OnCreate() { originalPosKeyObjectMove = keyObjMove->LocalPosition(); }
 

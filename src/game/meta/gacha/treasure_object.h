@@ -15,6 +15,7 @@ class TreasureObject final : public Component, public ContactListener {
  public:
   FIELDS(rigid, effectTreasure, cover, keyObjMove, keyObjLocal)
 
+  void AfterRead(const Reader& in) const;
   // Drops the chest, which must be showing. `keys` is the count that the key row will be given.
   void FirstRun(Vec3 startPos, int keys);
 

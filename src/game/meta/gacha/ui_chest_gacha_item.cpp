@@ -1,5 +1,6 @@
 #include "game/meta/gacha/ui_chest_gacha_item.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -18,6 +19,8 @@ constexpr float kCashDelay = 0.8f;
 }  // namespace
 
 REGISTER_COMPONENT(UIChestGachaItem, ACTION(OpenBoxBtnHandle));
+
+void UIChestGachaItem::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in, {"effect"}); }
 
 void UIChestGachaItem::SetUp(GachaDialog& dialog) { gachaDialog = &dialog; }
 

@@ -16,6 +16,7 @@ class UIChestGachaItem final : public Component {
  public:
   FIELDS(openBox, closeBox, effect, cashRewardObj, cashRewardtxt, weaponRewardObj, weaponRewardImg)
 
+  void AfterRead(const Reader& in) const;
   void SetUp(GachaDialog& dialog);
 
   void OpenBoxBtnHandle();

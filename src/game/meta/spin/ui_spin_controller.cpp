@@ -1,6 +1,7 @@
 #include "game/meta/spin/ui_spin_controller.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -27,6 +28,10 @@ bool HasPrize(const UISpinItem* item) { return item && item->Config(); }
 REGISTER_COMPONENT(UISpinController,
                    MakeAction<UISpinController>("Spin",
                                                 static_cast<void (UISpinController::*)()>(&UISpinController::Spin)));
+
+void UISpinController::AfterRead(const Reader& in) const {
+  UnsetReference::Refuse(*this, in, {"spinSfx", "bigWinSfx", "price", "adButton", "uiFreeTimer", "uiPremiumTimer"});
+}
 
 const SpinConfig* UISpinController::Config() const { return SpinSetting::Ins()->Find(spinId); }
 

@@ -32,6 +32,7 @@ class UISpinController final : public Component, public IObserver {
          uiFreeTimer, uiPremiumTimer, cursor, normalCursorSprite, normalBackgroundSprite, premiumCursorSprite,
          premiumBackgroundSprite, onStart, onStop)
 
+  void AfterRead(const Reader& in) const;
   // Null for an id that the settings lack.
   [[nodiscard]] const SpinConfig* Config() const;
   [[nodiscard]] Timer* FreeTimer() const;

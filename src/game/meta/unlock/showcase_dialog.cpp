@@ -1,5 +1,6 @@
 #include "game/meta/unlock/showcase_dialog.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "game/combat/game_event.h"
@@ -14,6 +15,11 @@ constexpr float kCountSeconds = 2;
 }  // namespace
 
 REGISTER_COMPONENT(ShowcaseDialog, ACTION(GetWeaponBtnHandle));
+
+void ShowcaseDialog::AfterRead(const Reader& in) const {
+  Dialog::AfterRead(in);
+  UnsetReference::Refuse(*this, in);
+}
 
 void ShowcaseDialog::BeginShowcase(StatGrowth::Stats before) {
   getWpBtn->GetNode().SetActive(false);

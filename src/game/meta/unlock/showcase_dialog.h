@@ -14,6 +14,7 @@ class ShowcaseDialog : public Dialog {
  public:
   FIELDS_EXTENDING(Dialog, growth, getWpBtn)
 
+  void AfterRead(const Reader& in) const;
   // Counts once a showing.
   void GetWeaponBtnHandle();
 

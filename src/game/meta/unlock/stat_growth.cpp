@@ -1,5 +1,6 @@
 #include "game/meta/unlock/stat_growth.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/label.h"
 #include "game/data/catalogues/game_config.h"
@@ -15,6 +16,8 @@ std::int64_t Between(std::int64_t from, std::int64_t to, double progress) {
 }  // namespace
 
 REGISTER_COMPONENT(StatGrowth);
+
+void StatGrowth::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
 
 StatGrowth::Stats StatGrowth::Stats::OfPlayer(int levelsUp) {
   const GameConfig& config = *GameConfig::Instance();

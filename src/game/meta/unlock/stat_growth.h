@@ -13,6 +13,8 @@ class StatGrowth final : public Component {
  public:
   FIELDS(txtCurrentHP, txtNextHP, txtCurrentPower, txtNextPower)
 
+  void AfterRead(const Reader& in) const;
+
   struct Stats {
     // At the saved levels, each raised by `levelsUp`.
     [[nodiscard]] static Stats OfPlayer(int levelsUp = 0);

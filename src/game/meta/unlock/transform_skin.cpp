@@ -1,5 +1,6 @@
 #include "game/meta/unlock/transform_skin.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/graphics/particles/particle_system.h"
 #include "engine/scene/registry.h"
 
@@ -14,6 +15,8 @@ constexpr float kFighterHeight = 0.44f;
 }  // namespace
 
 REGISTER_COMPONENT(TransformSkin);
+
+void TransformSkin::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
 
 void TransformSkin::SetUp(Node& target, bool isActiveGlowEffect, Callback<> callback) {
   glowCircle->Stop();

@@ -13,6 +13,7 @@ class TransformSkin final : public Component {
  public:
   FIELDS(glowCircle, transformGlow, effect)
 
+  void AfterRead(const Reader& in) const;
   // After a second, rises under the target and lifts it; then calls back.
   void SetUp(Node& target, bool isActiveGlowEffect, Callback<> callback);
   void WithoutSetUp();

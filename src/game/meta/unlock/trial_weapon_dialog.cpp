@@ -1,5 +1,6 @@
 #include "game/meta/unlock/trial_weapon_dialog.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "game/combat/game_event.h"
@@ -12,6 +13,11 @@
 namespace game {
 
 REGISTER_COMPONENT(TrialWeaponDialog, ACTION(ClaimReward), ACTION(CloseBtnHandle));
+
+void TrialWeaponDialog::AfterRead(const Reader& in) const {
+  Dialog::AfterRead(in);
+  UnsetReference::Refuse(*this, in);
+}
 
 void TrialWeaponDialog::OnWillShow(const ScreenParams& /*params*/) {
   const EquipmentData* variant = PlayerSaveData::Ins()->RandomEquipmentUnlocked();

@@ -15,6 +15,7 @@ class TrialWeaponDialog final : public Dialog {
  public:
   FIELDS_EXTENDING(Dialog, imgWeapon)
 
+  void AfterRead(const Reader& in) const;
   // Closes the dialog however the ad ends.
   void ClaimReward(int factorReward);
   void CloseBtnHandle();

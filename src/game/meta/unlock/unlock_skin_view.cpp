@@ -1,5 +1,6 @@
 #include "game/meta/unlock/unlock_skin_view.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "game/combat/game_event.h"
@@ -18,6 +19,11 @@ constexpr float kCountSeconds = 0.7f;
 }  // namespace
 
 REGISTER_COMPONENT(UnlockSkinView, ACTION(OnFreeClaim), ACTION(OnAdsClaim), ACTION(NoThanks));
+
+void UnlockSkinView::AfterRead(const Reader& in) const {
+  View::AfterRead(in);
+  UnsetReference::Refuse(*this, in);
+}
 
 void UnlockSkinView::Show(const ScreenParams& params) {
   View::Show(params);

@@ -15,6 +15,7 @@ class UnlockSkinView final : public View {
  public:
   FIELDS_EXTENDING(View, growth, claimBtn, noTksBtn, claimFreeBtnObj, skinTxtObj, powerTxtObj)
 
+  void AfterRead(const Reader& in) const;
   void Show(const ScreenParams& params) override;
 
   // Only the first answer of a showing counts.

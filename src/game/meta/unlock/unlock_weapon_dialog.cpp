@@ -1,5 +1,6 @@
 #include "game/meta/unlock/unlock_weapon_dialog.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "game/combat/game_event.h"
@@ -11,6 +12,11 @@
 namespace game {
 
 REGISTER_COMPONENT(UnlockWeaponDialog);
+
+void UnlockWeaponDialog::AfterRead(const Reader& in) const {
+  ShowcaseDialog::AfterRead(in);
+  UnsetReference::Refuse(*this, in);
+}
 
 void UnlockWeaponDialog::OnWillShow(const ScreenParams& params) {
   const auto* record = ParamAt<UnlockWeaponInfo>(params);

@@ -10,6 +10,8 @@ class UnlockWeaponDialog final : public ShowcaseDialog {
  public:
   FIELDS_EXTENDING(ShowcaseDialog, powerObj, hpObj)
 
+  void AfterRead(const Reader& in) const;
+
   using UnlockWeaponInfo = game::UnlockWeaponInfo;
 
  private:

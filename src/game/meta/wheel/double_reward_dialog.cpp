@@ -1,5 +1,6 @@
 #include "game/meta/wheel/double_reward_dialog.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -31,6 +32,11 @@ void ShowPrize(const SpinRateItem& prize, int factor, Image& picture, Label& cap
 }  // namespace
 
 REGISTER_COMPONENT(DoubleRewardDialog, ACTION(ClaimDoubleRewardBtnHandle), ACTION(CloseBtnHandle));
+
+void DoubleRewardDialog::AfterRead(const Reader& in) const {
+  Dialog::AfterRead(in);
+  UnsetReference::Refuse(*this, in, {"AdsAdmobNative"});
+}
 
 std::string_view DoubleRewardDialog::GetName(RewardedType type) {
   switch (type) {

@@ -20,6 +20,7 @@ class DoubleRewardDialog final : public Dialog {
   FIELDS_EXTENDING(Dialog, currentRewardImg, currentRewardName, nextRewardImg, nextRewardName, claimDoubleBtn,
                    AdsAdmobNative)
 
+  void AfterRead(const Reader& in) const;
   [[nodiscard]] static std::string_view GetName(RewardedType type);
 
   void ClaimDoubleRewardBtnHandle();

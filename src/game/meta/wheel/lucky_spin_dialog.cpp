@@ -1,5 +1,6 @@
 #include "game/meta/wheel/lucky_spin_dialog.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "game/combat/game_event.h"
@@ -26,6 +27,11 @@ constexpr int kSpinsPerOpening = 2;
 }  // namespace
 
 REGISTER_COMPONENT(LuckySpinDialog, ACTION(Spin), ACTION(BtnAdsHandle), ACTION(CloseBtnHandle));
+
+void LuckySpinDialog::AfterRead(const Reader& in) const {
+  WheelDialog::AfterRead(in);
+  UnsetReference::Refuse(*this, in, {"btnAds", "AdsAdmobNative"});
+}
 
 void LuckySpinDialog::FirstRun() {
   if (!isContinueSpin) {

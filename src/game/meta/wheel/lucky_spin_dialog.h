@@ -12,6 +12,8 @@ class LuckySpinDialog final : public WheelDialog {
  public:
   FIELDS_EXTENDING(WheelDialog, slotSpecialReward, noThanks)
 
+  void AfterRead(const Reader& in) const;
+
   using RateItem = SpinRateItem;
 
   void Spin(bool /*isAds*/) { StartSpin(); }

@@ -1,5 +1,6 @@
 #include "game/meta/wheel/mini_lucky_spin_dialog.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -16,6 +17,11 @@
 namespace game {
 
 REGISTER_COMPONENT(MiniLuckySpinDialog, ACTION(Spin), ACTION(BtnAdsHandle), ACTION(BtnCloseHandle));
+
+void MiniLuckySpinDialog::AfterRead(const Reader& in) const {
+  WheelDialog::AfterRead(in);
+  UnsetReference::Refuse(*this, in, {"AdsAdmobNative"});
+}
 
 void MiniLuckySpinDialog::OnWillShow(const ScreenParams& params) {
   txtTimer->GetNode().SetActive(false);

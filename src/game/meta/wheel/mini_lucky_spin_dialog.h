@@ -13,6 +13,7 @@ class MiniLuckySpinDialog final : public WheelDialog {
  public:
   FIELDS_EXTENDING(WheelDialog, noThanksObj, txtTimer)
 
+  void AfterRead(const Reader& in) const;
   // The free spin, which alone starts the count-down to the next.
   void Spin();
   void BtnAdsHandle();

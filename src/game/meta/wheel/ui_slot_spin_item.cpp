@@ -1,5 +1,6 @@
 #include "game/meta/wheel/ui_slot_spin_item.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -37,6 +38,8 @@ std::string TrackingWord(RewardedType type) {
 }  // namespace
 
 REGISTER_COMPONENT(UISlotSpinItem);
+
+void UISlotSpinItem::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
 
 std::string_view UISlotSpinItem::GetNameSlot(RewardedType type) {
   switch (type) {

@@ -16,6 +16,7 @@ class UISlotSpinItem final : public Component {
  public:
   FIELDS(iconImg, topObj, topImg, nameTxt, animationTween)
 
+  void AfterRead(const Reader& in) const;
   [[nodiscard]] static std::string_view GetNameSlot(RewardedType type);
   // "+1,200": how a slot first writes its amount.
   [[nodiscard]] static std::string AmountText(std::int64_t amount);

@@ -1,6 +1,7 @@
 #include "game/screens/currency/currency_anim.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "game/data/save/user_currency.h"
 #include "game/screens/currency/currency_anim_config.h"
@@ -9,6 +10,8 @@
 namespace game {
 
 REGISTER_COMPONENT(CurrencyAnim, ACTION(PlayAnim));
+
+void CurrencyAnim::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in, {"animConfig", "startSfx"}); }
 
 void CurrencyAnim::OnCreate() {
   for (AudioSource* source : GetNode().GetAllInChildren<AudioSource>()) {

@@ -18,6 +18,7 @@ class CurrencyAnim final : public Component, public IObserver {
  public:
   FIELDS(uiCurrency, animConfig, startSfx)
 
+  void AfterRead(const Reader& in) const;
   // Takes over from a run that is still going. `onEnd` follows once, always in a later frame, also when there is no
   // coin to show. Without a configuration nothing happens.
   void PlayAnim();

@@ -1,5 +1,6 @@
 #include "game/screens/in_game/hit_counter_ui.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 
@@ -12,6 +13,8 @@ constexpr float kSwellSeconds = 0.5f;
 }  // namespace
 
 REGISTER_COMPONENT(HitCounterUI);
+
+void HitCounterUI::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
 
 void HitCounterUI::HitCounter(int hitNum) {
   txtHit->SetActive(hitNum == 1);

@@ -16,6 +16,7 @@ class HitCounterUI final : public Component {
  public:
   FIELDS(numberGroup, num1Img, num2Img, numberSprite, txtHit, txtHits)
 
+  void AfterRead(const Reader& in) const;
   void HitCounter(int hitNum);
   void UpdateNumber(int number);
 

@@ -1,5 +1,6 @@
 #include "game/screens/in_game/ui_star_combo.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tween.h"
@@ -20,6 +21,8 @@ float ShareThatCounts(int attackStates) {
 }  // namespace
 
 REGISTER_COMPONENT(UIStarCombo);
+
+void UIStarCombo::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
 
 void UIStarCombo::Restart(int /*threeTurnCount*/, float damagePerStar) {
   damageEachStar = damagePerStar;

@@ -15,6 +15,8 @@ class UIStarCombo final : public Component {
  public:
   FIELDS(starFill)
 
+  void AfterRead(const Reader& in) const;
+
   static constexpr int kStars = 3;
   // How much of its damage counts for a combo of one attack state, and for one of three.
   static constexpr float percentHit12 = 0.3f;

@@ -1,5 +1,6 @@
 #include "game/screens/result/result_view.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -62,6 +63,11 @@ void ShowLoading(Callback<> onDone) {
 }  // namespace
 
 REGISTER_COMPONENT(ResultView, ACTION(BtnCloseHandle), ACTION(BtnGetX3RewardHandle));
+
+void ResultView::AfterRead(const Reader& in) const {
+  View::AfterRead(in);
+  UnsetReference::Refuse(*this, in, {"AdsAdmobNative"});
+}
 
 void ResultView::OnCreate() {
   GameEvent::OnClaimingSpinPoint = {this, &ResultView::OnClaimingSpinPoint};

@@ -20,6 +20,7 @@ class ResultView final : public View {
                    rewardPnl, btnOneMoreTurn, starProgress, keyObj, currencyAnim, blockAllActionPlayerObj,
                    AdsAdmobNative)
 
+  void AfterRead(const Reader& in) const;
   // The first parameter. Without one, the view comes back as it was left.
   struct ResultInfo {
     bool isCanRevive = false;

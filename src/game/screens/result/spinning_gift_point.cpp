@@ -1,5 +1,6 @@
 #include "game/screens/result/spinning_gift_point.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -15,6 +16,8 @@ constexpr float kPunchSeconds = 0.5f;
 }  // namespace
 
 REGISTER_COMPONENT(SpinningGiftPoint);
+
+void SpinningGiftPoint::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in, {"star"}); }
 
 void SpinningGiftPoint::InitData(int starTarget) {
   spinMask->GetNode().SetActive(starTarget >= PlayerSaveData::Ins()->lastStarCollected);

@@ -14,6 +14,7 @@ class SpinningGiftPoint final : public Component {
  public:
   FIELDS(spin, spinMask, star, txtStar, fxShow)
 
+  void AfterRead(const Reader& in) const;
   void InitData(int starTarget);
   void Claim();
 

@@ -1,5 +1,6 @@
 #include "game/screens/result/ui_star_progress.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/box.h"
 #include "engine/ui/button.h"
@@ -33,6 +34,8 @@ std::string ClockText(double seconds) {
 }  // namespace
 
 REGISTER_COMPONENT(UIStarProgress, ACTION(OnAddStar), ACTION(OnRefeshStarProgress));
+
+void UIStarProgress::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
 
 void UIStarProgress::OnCreate() { GameEvent::OnEndSpin += {this, &UIStarProgress::OnSpinDone}; }
 

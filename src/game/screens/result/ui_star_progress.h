@@ -18,6 +18,7 @@ class UIStarProgress final : public Component {
  public:
   FIELDS(giftPoint, imageFill, txtStarCount, txtRefeshTime, btnRefesh, btnAddStar)
 
+  void AfterRead(const Reader& in) const;
   // Builds the track, once.
   void Init();
   // Runs from the stars last shown to those held, and claims at most one mark. When it does, the lucky wheel takes over

@@ -1,5 +1,6 @@
 #include "game/screens/shop/base_shop_item.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "game/data/catalogues/shop_config.h"
 #include "game/data/catalogues/weapon_skin_config.h"
@@ -17,6 +18,14 @@ constexpr Color kEquippedColor{0, 1, 0, 1};
 REGISTER_COMPONENT(BaseShopItem);
 REGISTER_COMPONENT(ComboShopItem);
 REGISTER_COMPONENT(WeaponSkinShopItem);
+
+void WeaponSkinShopItem::AfterRead(const Reader& in) const {
+  UnsetReference::Refuse(*this, in, {"buyButton", "disabledMask"});
+}
+
+void ComboShopItem::AfterRead(const Reader& in) const {
+  UnsetReference::Refuse(*this, in, {"stateText", "buyButton", "disabledMask"});
+}
 
 bool IsWeaponClassUnlocked(EquipmentType equipmentType) {
   return UserInventory::Ins()->IsOwnedAssets(WeaponSkinConfig::Instance()->GetEquipmentData(equipmentType, 0)->id);

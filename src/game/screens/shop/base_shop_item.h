@@ -47,6 +47,7 @@ class ComboShopItem final : public BaseShopItem {
  public:
   FIELDS_EXTENDING(BaseShopItem, fxFatality)
 
+  void AfterRead(const Reader& in) const;
   // Takes a `ComboDataItem`.
   void SetData(const ShopItemConfig& goods) override;
   [[nodiscard]] const ComboDataItem& ComboData() const { return *comboData; }
@@ -62,6 +63,7 @@ class ComboShopItem final : public BaseShopItem {
 
 class WeaponSkinShopItem final : public BaseShopItem {
  public:
+  void AfterRead(const Reader& in) const;
   // Takes an `EquipmentData`.
   void SetData(const ShopItemConfig& goods) override;
   [[nodiscard]] const EquipmentData& Variant() const { return *equipmentData; }

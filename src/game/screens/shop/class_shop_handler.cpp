@@ -1,5 +1,6 @@
 #include "game/screens/shop/class_shop_handler.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "game/data/catalogues/shop_config.h"
 #include "game/data/catalogues/weapon_skin_config.h"
@@ -9,6 +10,14 @@ namespace game {
 
 REGISTER_COMPONENT(ComboShopHandler);
 REGISTER_COMPONENT(WeaponShopHandler);
+
+void WeaponShopHandler::AfterRead(const Reader& in) const {
+  UnsetReference::Refuse(*this, in, {"shopCharacterController"});
+}
+
+void ComboShopHandler::AfterRead(const Reader& in) const {
+  UnsetReference::Refuse(*this, in, {"shopCharacterController"});
+}
 
 void ClassShopHandler::OnChangeEquipmentType(EquipmentType equipmentType) {
   currentSelectedEquipment = equipmentType;

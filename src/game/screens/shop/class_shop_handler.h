@@ -28,6 +28,7 @@ class ComboShopHandler final : public ClassShopHandler {
  public:
   FIELDS_EXTENDING(ClassShopHandler, shopItemTemplate)
 
+  void AfterRead(const Reader& in) const;
   void InitShopItem() override;
 
  private:
@@ -39,6 +40,7 @@ class WeaponShopHandler final : public ClassShopHandler {
  public:
   FIELDS_EXTENDING(ClassShopHandler, shopItemTemplate)
 
+  void AfterRead(const Reader& in) const;
   void InitShopItem() override;
   // Moves the "Equipped" label.
   void OnEquipItem(WeaponSkinShopItem& entry);

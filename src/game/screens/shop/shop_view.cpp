@@ -1,5 +1,6 @@
 #include "game/screens/shop/shop_view.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "game/combat/game_event.h"
 #include "game/data/catalogues/shop_config.h"
@@ -50,6 +51,11 @@ void Refresh(BaseShopItem& entry) {
 
 REGISTER_COMPONENT(ShopView, ACTION(OnBuyItem), ACTION(PreviewCombo), ACTION(EquipWeapon), ACTION(ChangeToComboShop),
                    ACTION(ChangeToWeaponShop), ACTION(ChangeCurrentWeapon), ACTION(BtnCloseHandle), ACTION(GoBack));
+
+void ShopView::AfterRead(const Reader& in) const {
+  View::AfterRead(in);
+  UnsetReference::Refuse(*this, in);
+}
 
 void ShopView::Show(const ScreenParams& params) {
   View::Show(params);

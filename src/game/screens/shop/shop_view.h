@@ -35,6 +35,7 @@ class ShopView final : public View {
                    shopHandler, comboShopHandler, weaponShopHandler, tabController, weaponSelect, lockedContent,
                    lockScroll)
 
+  void AfterRead(const Reader& in) const;
   // Always opens on the combos of the saved class.
   void Show(const ScreenParams& params) override;
 

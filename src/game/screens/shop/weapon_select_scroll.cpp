@@ -1,5 +1,6 @@
 #include "game/screens/shop/weapon_select_scroll.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "game/combat/game_event.h"
@@ -17,6 +18,8 @@ Image& ChildImage(const Button& btn, std::string_view name) { return *btn.GetNod
 }  // namespace
 
 REGISTER_COMPONENT(WeaponSelectScroll);
+
+void WeaponSelectScroll::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
 
 void WeaponSelectScroll::OnSelectWeapon(Button& btn, EquipmentType equipmentType) {
   const bool hadChoice = lastSelectButton != nullptr;

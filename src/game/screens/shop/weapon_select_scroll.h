@@ -15,6 +15,7 @@ class WeaponSelectScroll final : public Component {
  public:
   FIELDS(normal, selected, scrollRect)
 
+  void AfterRead(const Reader& in) const;
   // Tells the shop, unless no class was highlighted before.
   void OnSelectWeapon(Button& btn, EquipmentType equipmentType);
   // These two ignore a class that has no button; the second never tells the shop.

@@ -1,5 +1,6 @@
 #include "game/screens/tutorial/tutorial_dialog.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "game/data/save/player_save_data.h"
@@ -8,6 +9,11 @@
 namespace game {
 
 REGISTER_COMPONENT(TutorialDialog);
+
+void TutorialDialog::AfterRead(const Reader& in) const {
+  Dialog::AfterRead(in);
+  UnsetReference::Refuse(*this, in);
+}
 
 void TutorialDialog::OnCreate() {
   const auto startAfresh = [this](const std::string& /*scene*/) {

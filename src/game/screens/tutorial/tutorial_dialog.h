@@ -15,6 +15,8 @@ class TutorialDialog final : public Dialog {
  public:
   FIELDS_EXTENDING(Dialog, tutorialStep)
 
+  void AfterRead(const Reader& in) const;
+
   using BoostItem = game::BoostItem;
 
   static constexpr int kGuidedLevels = 3;

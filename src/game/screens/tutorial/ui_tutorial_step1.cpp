@@ -1,5 +1,6 @@
 #include "game/screens/tutorial/ui_tutorial_step1.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "game/combat/game_event.h"
@@ -14,6 +15,8 @@ constexpr float kHoldDelay = 1.2f;
 }  // namespace
 
 REGISTER_COMPONENT(UITutorialStep1, ACTION(BoostHP), ACTION(BoostPower));
+
+void UITutorialStep1::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
 
 void UITutorialStep1::SetUp(TutorialDialog& /*owner*/) {
   ++miniStep;

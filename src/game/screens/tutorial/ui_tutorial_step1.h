@@ -9,6 +9,7 @@ class UITutorialStep1 final : public UITutorialAttackStep {
  public:
   FIELDS_EXTENDING(UITutorialAttackStep, boostHPObj, boostPowerObj)
 
+  void AfterRead(const Reader& in) const;
   void SetUp(TutorialDialog& owner) override;
   void BoostHP();
   void BoostPower();

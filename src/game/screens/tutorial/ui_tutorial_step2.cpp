@@ -1,5 +1,6 @@
 #include "game/screens/tutorial/ui_tutorial_step2.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -21,6 +22,8 @@ void ShowUpgrade(const Upgrade& upgrade, Label& title, Label& price) {
 }  // namespace
 
 REGISTER_COMPONENT(UITutorialStep2, ACTION(UpgradePower), ACTION(UpgradeHP));
+
+void UITutorialStep2::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
 
 void UITutorialStep2::SetUp(TutorialDialog& /*owner*/) {
   // Not on the way from the first purchase to the second, which looks just the same.

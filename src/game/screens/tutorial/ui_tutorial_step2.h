@@ -16,6 +16,7 @@ class UITutorialStep2 final : public UITutorialStep {
   FIELDS(hpImgs, handPointerHP, upgradeHPBtn, valueHPUpPriceTxt, levelHPUpTxt, highlightHPObj, powerImgs,
          handPointerPower, upgradePowerBtn, valuePowerUpPriceTxt, levelPowerUpTxt, highlightPOWERObj)
 
+  void AfterRead(const Reader& in) const;
   void SetUp(TutorialDialog& owner) override;
   void Rewind() override { Rewind(kBuyPower); }
   void Rewind(int toMiniStep) override;

@@ -1,5 +1,6 @@
 #include "game/screens/tutorial/ui_tutorial_step3.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -13,6 +14,8 @@ constexpr float kEnemyAttackDelay = 0.5f;
 }  // namespace
 
 REGISTER_COMPONENT(UITutorialStep3, ACTION(HpBoost), ACTION(PowerBoost), ACTION(BlockBoost));
+
+void UITutorialStep3::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
 
 void UITutorialStep3::Advance() {
   const Choice heal{*hpBtn, *hpHandPointer, *hpHighlightObject, hpImgs};

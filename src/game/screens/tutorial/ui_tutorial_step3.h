@@ -12,6 +12,7 @@ class UITutorialStep3 final : public UITutorialAttackStep {
                    hpBtnObject, hpBtn, hpImgs, hpHighlightObject, hpHandPointer, blockBtnObject, blockHandPointer,
                    panelBoostMiniStep2, panelBoostMiniStep3)
 
+  void AfterRead(const Reader& in) const;
   void SetUp(TutorialDialog& /*owner*/) override { Advance(); }
   using UITutorialStep::Rewind;
   void Rewind() override { Forget(); }

@@ -1,5 +1,6 @@
 #include "game/screens/widgets/ui_currency.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "game/data/save/user_currency.h"
 #include "game/framework/helpers/number_ext.h"
@@ -7,6 +8,8 @@
 namespace game {
 
 REGISTER_COMPONENT(UICurrency);
+
+void UICurrency::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
 
 void UICurrency::UpdateUI() {
   if (!currency) return;

@@ -12,6 +12,7 @@ class UICurrency final : public RecordWidget {
  public:
   FIELDS(digit, icon, valueText, currencyName)
 
+  void AfterRead(const Reader& in) const;
   // Null until it is first enabled, and when `currencyName` names no balance.
   [[nodiscard]] game::Currency* Currency() const { return currency; }
   void UpdateUI() override;

@@ -1,5 +1,6 @@
 #include "game/screens/widgets/ui_price.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "game/data/save/user_currency.h"
 #include "game/data/settings/currency_setting.h"
@@ -14,6 +15,8 @@ constexpr Color kTooDear{109 / 255.0f, 110 / 255.0f, 113 / 255.0f, 1};
 }  // namespace
 
 REGISTER_COMPONENT(UIPrice);
+
+void UIPrice::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
 
 void UIPrice::SetPrice(const PriceConfig& newPrice) {
   price = newPrice;

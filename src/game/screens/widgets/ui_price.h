@@ -12,6 +12,7 @@ class UIPrice final : public Component {
  public:
   FIELDS(currencyName, icon, priceText)
 
+  void AfterRead(const Reader& in) const;
   // Leaves the colour to `UpdateUI`.
   void SetPrice(const PriceConfig& newPrice);
   [[nodiscard]] const PriceConfig& Price() const { return price; }

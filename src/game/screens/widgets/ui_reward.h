@@ -13,6 +13,7 @@ class UIReward final : public Component {
  public:
   FIELDS(icon, amountText)
 
+  void AfterRead(const Reader& in) const;
   void SetData(const RewardConfig& reward);
 
  private:

@@ -1,5 +1,6 @@
 #include "game/screens/widgets/ui_timer.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "game/data/save/user_timer.h"
@@ -44,6 +45,7 @@ void UITimer::UpdateUI() {
 
 void UITimer::AfterRead(const Reader& in) const {
   in.Require(GetNode().Get<TickTimer>(), "a timer widget needs a TickTimer");
+  UnsetReference::Refuse(*this, in, {"finishedText", "startButton", "progressBar", "bufferProgressBar"});
 }
 
 void UITimer::OnCreate() {

@@ -1,5 +1,6 @@
 #include "game/services/ads/ads_admob_native.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -19,6 +20,8 @@ constexpr double kBestRating = 5;
 }  // namespace
 
 REGISTER_COMPONENT(AdsAdmobNative);
+
+void AdsAdmobNative::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
 
 void AdsAdmobNative::LoadAndShowNativeAds(const Callback<bool>& callback) {
   Log::Info("KIVO - AdsAdmobNative LoadAndShowNativeAds Visible");

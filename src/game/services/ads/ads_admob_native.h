@@ -27,6 +27,8 @@ class AdsAdmobNative : public Component {
 
   FIELDS(adImage, adImageAlt, adChoices, adHeadline, adBodyText, adAdvertiser, adCallToAction, adRatingOn, adRatingOff)
 
+  void AfterRead(const Reader& in) const;
+
  private:
   void FillPicture(const sdk::NativeAd::Assets& assets);
   void FillRatingOrBody(const sdk::NativeAd::Assets& assets);

@@ -1,5 +1,6 @@
 #include "game/tools/cheats/cheat_dialog.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/toggle.h"
 #include "game/combat/game_event.h"
@@ -37,6 +38,11 @@ void RestartWithAllKeys() {
 
 REGISTER_COMPONENT(CheatDialog, ACTION(GoLevelCheatBtnHandle), ACTION(FullKeyCheatBtnHandle),
                    ACTION(UnlockAllWeaponBtnHandle), ACTION(OneHitKOChecked));
+
+void CheatDialog::AfterRead(const Reader& in) const {
+  Dialog::AfterRead(in);
+  UnsetReference::Refuse(*this, in);
+}
 
 void CheatDialog::GoLevelCheatBtnHandle() {
   const std::optional<int> level = ReadCheatEntry(*inputFieldCheatLevel);

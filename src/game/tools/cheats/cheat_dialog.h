@@ -17,6 +17,7 @@ class CheatDialog final : public Dialog {
  public:
   FIELDS_EXTENDING(Dialog, inputFieldCheatLevel, oneHitKOToggle)
 
+  void AfterRead(const Reader& in) const;
   // These two set a level up anew at the end of the frame, whatever is under way.
   void GoLevelCheatBtnHandle();
   void FullKeyCheatBtnHandle();

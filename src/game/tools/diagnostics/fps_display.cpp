@@ -1,5 +1,6 @@
 #include "game/tools/diagnostics/fps_display.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/core/input.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/canvas.h"
@@ -21,6 +22,8 @@ float TextSize() {
 }  // namespace
 
 REGISTER_COMPONENT(FPSDisplay);
+
+void FPSDisplay::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in, {"fpsText"}); }
 
 void FPSDisplay::Update() {
   overlay->GetNode().SetActive(Log::IsEnabled());

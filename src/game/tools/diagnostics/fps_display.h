@@ -13,6 +13,8 @@ class FPSDisplay final : public Component {
  public:
   FIELDS(overlay, fpsText)
 
+  void AfterRead(const Reader& in) const;
+
  private:
   void Update() override;
 

@@ -1,6 +1,7 @@
 #include "game/tools/sandbox/fight_manager.h"
 
 #include "engine/animation/animator.h"
+#include "engine/content/unset_reference.h"
 #include "engine/graphics/renderers/ribbons.h"
 #include "engine/scene/registry.h"
 
@@ -73,6 +74,8 @@ void Advance(FighterBehaviour& fighter) {
 
 REGISTER_COMPONENT(FighterBehaviour);
 REGISTER_COMPONENT(FightManager);
+
+void FightManager::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in, {"debugLine"}); }
 
 void FighterBehaviour::OnCreate() {
   if (!anim) anim = GetNode().Get<Animator>();

@@ -38,6 +38,8 @@ class FightManager final : public Component {
  public:
   FIELDS(fighters, cameraTransform, jumpSpeed, gravity, minDist, debugLine)
 
+  void AfterRead(const Reader& in) const;
+
  private:
   void OnCreate() override;
   void Update() override;

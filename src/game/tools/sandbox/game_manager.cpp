@@ -1,5 +1,6 @@
 #include "game/tools/sandbox/game_manager.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/core/input.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
@@ -19,6 +20,10 @@ void SetOpponent(PlayerControl& fighter, PlayerControl& opponent) {
 
 REGISTER_COMPONENT(GameManager);
 REGISTER_COMPONENT(TestCamLook);
+
+void TestCamLook::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
+
+void GameManager::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
 
 void GameManager::OnCreate() {
   SetOpponent(*playerControls[0], *playerControls[1]);

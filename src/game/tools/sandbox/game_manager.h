@@ -14,6 +14,8 @@ class GameManager final : public Component {
  public:
   FIELDS(playerControls)
 
+  void AfterRead(const Reader& in) const;
+
  private:
   void OnCreate() override;
   void Update() override;
@@ -25,6 +27,8 @@ class GameManager final : public Component {
 class TestCamLook final : public Component {
  public:
   FIELDS(target)
+
+  void AfterRead(const Reader& in) const;
 
  private:
   void LateUpdate() override { GetNode().LookAt(target->Position()); }

@@ -31,6 +31,7 @@ REGISTER_COMPONENT(CameraController);
 void CameraController::AfterRead(const Reader& in) const {
   in.Require(mainCam && mainCam->GetNode().Get<Camera>(), "mainCam must stand on a camera");
   in.Require(camStart && cam[0] && cam[1] && cam[2], "the opening shot and all three turn cameras are needed");
+  in.Require(deadCameraEnemy != nullptr, "needs deadCameraEnemy, which is turned to the loser");
 }
 
 void CameraController::OnCreate() {

@@ -1,5 +1,6 @@
 #include "game/weapons/effects/damage_txt_canvas.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/graphics/particles/particle_system.h"
 #include "engine/graphics/renderers/mesh_renderer.h"
 #include "engine/scene/registry.h"
@@ -17,6 +18,10 @@ constexpr float kFullScale = 1.2f;
 }  // namespace
 
 REGISTER_COMPONENT(DamageTxtCanvas);
+
+void DamageTxtCanvas::AfterRead(const Reader& in) const {
+  UnsetReference::Refuse(*this, in, {"trans", "gameObj", "meshFilter"});
+}
 
 void DamageTxtCanvas::Pop(std::string text, Color color, float duration) {
   KillTweens(rectTrans);

@@ -13,6 +13,7 @@ class DamageTxtCanvas final : public ParticleController {
  public:
   FIELDS_EXTENDING(ParticleController, damageTxt, rectTrans)
 
+  void AfterRead(const Reader& in) const;
   // Starts afresh even while it is showing. `duration` is real time.
   void Pop(std::string text, Color color, float duration);
 

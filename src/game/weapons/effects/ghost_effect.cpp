@@ -1,5 +1,6 @@
 #include "game/weapons/effects/ghost_effect.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/graphics/renderers/draw_once.h"
 #include "engine/graphics/renderers/skinned_mesh_renderer.h"
 #include "engine/scene/registry.h"
@@ -16,6 +17,8 @@ Mat4 BakedMatrix(const Node& node) { return ComposeMatrix(node.Position(), node.
 }  // namespace
 
 REGISTER_COMPONENT(GhostEffect);
+
+void GhostEffect::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
 
 bool GhostEffect::GhostObject::Step() {
   remainingTime -= Time::Delta();

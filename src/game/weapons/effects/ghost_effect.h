@@ -17,6 +17,8 @@ class GhostEffect : public Component {
  public:
   FIELDS(playerController, cachedSkinnedMeshRenderer)
 
+  void AfterRead(const Reader& in) const;
+
   struct MeshInfo {
     MeshHandle mesh;
     Mat4 matrix{1};

@@ -1,5 +1,6 @@
 #include "game/weapons/effects/laser_beam.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/core/input.h"
 #include "engine/graphics/renderers/ribbons.h"
 #include "engine/scene/registry.h"
@@ -19,6 +20,8 @@ constexpr float kTipShrinkTime = 0.15f;
 
 REGISTER_COMPONENT(LaserBeam);
 REGISTER_COMPONENT(CircleMagicLaser);
+
+void LaserBeam::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
 
 void LaserBeam::OnCreate() {
   endPoint->SetPosition(startPoint->Position());

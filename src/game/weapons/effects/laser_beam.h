@@ -14,6 +14,7 @@ class LaserBeam final : public Component {
   FIELDS(startPoint, endPoint, desPoint, beam, textureScrollSpeed, textureLengthScale, originalScaleEndPoint,
          originalScale)
 
+  void AfterRead(const Reader& in) const;
   // Calls back when the beam has gone.
   void Fire(Callback<> callback);
 

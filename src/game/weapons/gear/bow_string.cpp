@@ -1,12 +1,15 @@
 #include "game/weapons/gear/bow_string.h"
 
 #include "engine/animation/animator.h"
+#include "engine/content/unset_reference.h"
 #include "engine/graphics/renderers/ribbons.h"
 #include "engine/scene/registry.h"
 
 namespace game {
 
 REGISTER_COMPONENT(BowString);
+
+void BowString::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in, {"parent"}); }
 
 void BowString::SetUp(Node* drawingBone) {
   spineMidPoint = drawingBone;

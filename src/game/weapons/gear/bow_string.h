@@ -13,6 +13,7 @@ class BowString final : public Component {
  public:
   FIELDS(parent, startPoint, midPoint, endPoint, lineRenderer)
 
+  void AfterRead(const Reader& in) const;
   // Names the bone that draws the string, and listens to the clips of the figure it belongs to.
   void SetUp(Node* drawingBone);
   void AttackEquip();

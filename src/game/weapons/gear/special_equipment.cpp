@@ -1,5 +1,6 @@
 #include "game/weapons/gear/special_equipment.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 
 namespace game {
@@ -12,6 +13,8 @@ constexpr float kFanAngle = 15;
 
 REGISTER_COMPONENT(SpecialEquipment);
 REGISTER_COMPONENT(Arrow);
+
+void SpecialEquipment::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
 
 void SpecialEquipment::SetUp(int amountEquip) {
   layer = GetNode().layer;

@@ -9,6 +9,7 @@ class SpecialEquipment : public Component {
  public:
   FIELDS(trans, equips)
 
+  void AfterRead(const Reader& in) const;
   virtual void SetUp(int amountEquip);
 
   // Its own node.

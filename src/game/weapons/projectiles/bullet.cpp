@@ -1,5 +1,6 @@
 #include "game/weapons/projectiles/bullet.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/registry.h"
 #include "game/combat/fighter/player_controller.h"
@@ -30,8 +31,9 @@ constexpr float kArrowTumble = 10;
 REGISTER_COMPONENT(Bullet);
 
 void Bullet::AfterRead(const Reader& in) const {
-  in.Require(colider && colider->isTrigger, "needs a trigger");
-  in.Require(!rigid || (rigid->mass == 1 && !rigid->useGravity), "the impulses are made for mass 1 and no gravity");
+  UnsetReference::Refuse(*this, in);
+  in.Require(colider->isTrigger, "needs a trigger");
+  in.Require(rigid->mass == 1 && !rigid->useGravity, "the impulses are made for mass 1 and no gravity");
 }
 
 void Bullet::Fire(const BulletInfo& bulletInfo, Callback<> callback, PlayerController* fallBackTarget,

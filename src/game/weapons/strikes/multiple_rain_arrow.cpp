@@ -1,5 +1,6 @@
 #include "game/weapons/strikes/multiple_rain_arrow.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/graphics/particles/particle_system.h"
 #include "engine/scene/registry.h"
 #include "game/combat/fighter/player_controller.h"
@@ -10,6 +11,8 @@ namespace game {
 
 REGISTER_COMPONENT(ArrowFall);
 REGISTER_COMPONENT(MultipleRainArrow);
+
+void ArrowFall::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
 
 void ArrowFall::SetUp(const std::string& tagName, Node& target, Node& ownerParent, Node& originalParent) {
   Rewind();

@@ -15,6 +15,7 @@ class ArrowFall final : public Component {
  public:
   FIELDS(trail, explosion, startPos, movePos, bullet)
 
+  void AfterRead(const Reader& in) const;
   // When it has landed, its holder `ownerParent` goes back under `originalParent`.
   void SetUp(const std::string& tagName, Node& target, Node& ownerParent, Node& originalParent);
   void DeActive();

@@ -1,5 +1,6 @@
 #include "game/weapons/strikes/multiple_sword_strike.h"
 
+#include "engine/content/unset_reference.h"
 #include "engine/graphics/renderers/mesh_renderer.h"
 #include "engine/scene/registry.h"
 #include "game/combat/fighter/player_controller.h"
@@ -32,6 +33,10 @@ Vec3 RandomPointOverhead() {
 
 REGISTER_COMPONENT(SingleSwordStrike);
 REGISTER_COMPONENT(MultipleSwordStrike);
+
+void MultipleSwordStrike::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
+
+void SingleSwordStrike::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in); }
 
 void SingleSwordStrike::MoveSword(Node& target, const BulletInfo& bulletInfo, const MeshHandle& swordMesh, Vec3 scale,
                                   bool isPlaySound) {

@@ -17,6 +17,7 @@ class SingleSwordStrike final : public Component {
  public:
   FIELDS(effectAppear, mainSword, explosion, mesh)
 
+  void AfterRead(const Reader& in) const;
   void MoveSword(Node& target, const BulletInfo& bulletInfo, const MeshHandle& swordMesh, Vec3 scale, bool isPlaySound);
   // Stops it and hides its parts.
   void Restart();
@@ -45,6 +46,7 @@ class MultipleSwordStrike final : public Component {
  public:
   FIELDS(singleSword, meshFilter, explosionSingleSword, swords, singleSwordChild)
 
+  void AfterRead(const Reader& in) const;
   // The pose and the mesh are the held sword's. Calls back when the copy is back there, or is put away before that.
   void Move(Vec3 position, Vec3 euler, Vec3 scale, PlayerController& target, const MeshHandle& mesh,
             Callback<> callback);

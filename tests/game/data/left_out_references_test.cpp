@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/content/reader.h"
+#include "engine/scene/content_check.h"
+#include "support/test_world.h"
+
+namespace game {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Leaves out `field` of the first record under the key `component` that states it.
+bool LeaveOut(Json& value, const std::string& component, const std::string& field) {
+  if (!value.is_structured()) return false;
+  for (auto& [key, member] : value.items()) {
+    if (key == component && member.is_object() && member.erase(field) > 0) return true;
+    if (LeaveOut(member, component, field)) return true;
+  }
+  return false;
+}
+
+class LeftOutReferences : public testing_support::WorldTest {
+ protected:
+  [[nodiscard]] static std::string GameFile(const std::string& path) {
+    std::ostringstream text;
+    text << std::ifstream(testing_support::GameContentFolder() / (path + ".json")).rdbuf();
+    return text.str();
+  }
+
+  // Those of reading `document`, or, if it reads, those that the content check finds.
+  [[nodiscard]] static std::vector<std::string> Problems(const std::string& document) {
+    try {
+      static_cast<void>(engine::Prefab(document).Template());
+    } catch (const engine::ContentError& error) {
+      return {error.what()};
+    }
+    return engine::CheckContent();
+  }
+};
+
+// Each reference here is followed by the code of its component, so content that leaves it out must be named by the
+// content check, with its file and field, rather than stop the game with no name.
+TEST_F(LeftOutReferences, AreNamedWithTheirFileAndField) {
+  // The file that states the reference under the component's key, and the document that reads it when that is another.
+  struct Row {
+    std::string file, component, field, reader;
+  };
+  const Row rows[] = {
+      {"prefabs/match/power_bar", "PathCart", "path"},
+      {"prefabs/match/power_bar", "PowerPartItem", "render"},
+      {"prefabs/match/_arena", "ConfigMap", "activeEffect", "scenes/Desert"},
+      {"prefabs/match/_arena", "TransformSkin", "effect", "scenes/Desert"},
+      {"prefabs/match/_camera_rig", "CameraController", "deadCameraEnemy", "scenes/Desert"},
+      {"prefabs/fighters/_fighter", "PlayerDatabinding", "shadow", "prefabs/fighters/player"},
+      {"prefabs/fighters/_fighter", "EvolutionControl", "matHologram", "prefabs/fighters/player"},
+      {"prefabs/fighters/_fighter", "GhostEffect", "playerController", "prefabs/fighters/player"},
+      {"prefabs/fighters/enemy", "EnemyController", "glowBoss"},
+      {"prefabs/bosses/_boss", "SuperBossController", "hitStun", "prefabs/bosses/BOSS_GHOST"},
+      {"prefabs/bosses/_boss", "SuperBossDatabinding", "animator", "prefabs/bosses/BOSS_GHOST"},
+      {"prefabs/chest", "TreasureObject", "keyObjLocal"},
+      {"prefabs/weapons/leg", "WeaponControl", "muzzleFlash"},
+      {"prefabs/weapons/_bow", "BowString", "midPoint", "prefabs/weapons/bow_0"},
+      {"prefabs/weapons/_bow", "Arrow", "trans", "prefabs/weapons/bow_0"},
+      {"prefabs/projectiles/_projectile", "Bullet", "rigid", "prefabs/projectiles/thrown_shield"},
+      {"prefabs/effects/damage_number", "DamageTxtCanvas", "rectTrans"},
+      {"prefabs/strikes/laser_ring", "LaserBeam", "desPoint"},
+      {"prefabs/strikes/arrow_rain", "ArrowFall", "bullet"},
+      {"prefabs/strikes/sword_ring", "SingleSwordStrike", "explosion"},
+      {"prefabs/strikes/sword_ring", "MultipleSwordStrike", "singleSwordChild"},
+      {"UI/Views/InGameView", "HitCounterUI", "num2Img"},
+      {"UI/Views/InGameView", "UIStarCombo", "starFill"},
+      {"UI/Views/ResultView", "ResultView", "btnClose"},
+      {"UI/Views/ResultView", "SpinningGiftPoint", "fxShow"},
+      {"UI/Views/ResultView", "UIStarProgress", "txtRefeshTime"},
+      {"UI/Views/ShopView", "ShopView", "weaponSelect"},
+      {"UI/Views/ShopView", "ComboShopHandler", "shopItemTemplate"},
+      {"UI/Views/ShopView", "ComboShopItem", "fxFatality"},
+      {"UI/Views/ShopView", "widgets", "stateText"},
+      {"UI/Views/ShopView", "WeaponSelectScroll", "scrollRect"},
+      {"UI/Views/ShopView", "UITabLabel", "label"},
+      {"UI/Views/UnlockSkinView", "UnlockSkinView", "noTksBtn"},
+      {"UI/Dialogs/Cheat", "CheatDialog", "oneHitKOToggle"},
+      {"UI/Dialogs/Confirm", "ConfirmDialog", "yesButton"},
+      {"UI/Dialogs/DailyReward", "DailyRewardSlot", "txtDay"},
+      {"UI/Dialogs/DoubleReward", "DoubleRewardDialog", "claimDoubleBtn"},
+      {"UI/Dialogs/Gacha", "GachaDialog", "currencyAnim"},
+      {"UI/Dialogs/Gacha", "UIChestGachaItem", "openBox"},
+      {"UI/Dialogs/LuckySpin", "LuckySpinDialog", "slotSpecialReward"},
+      {"UI/Dialogs/Settings", "SettingDialog", "sfxOnSprite"},
+      {"UI/Dialogs/SubLoading", "SubLoadingDialog", "FillProgress"},
+      {"UI/Dialogs/TrialWeapon", "TrialWeaponDialog", "imgWeapon"},
+      {"UI/Dialogs/Tutorial", "TutorialDialog", "tutorialStep"},
+      {"UI/Dialogs/Tutorial", "UITutorialStep1", "boostHPObj"},
+      {"UI/Dialogs/Tutorial", "UITutorialStep2", "upgradeHPBtn"},
+      {"UI/Dialogs/Tutorial", "UITutorialStep3", "tapToPlayBtn"},
+      {"UI/Dialogs/UnlockWeapon", "UnlockWeaponDialog", "hpObj"},
+      {"UI/kit/rewards", "${type}", "growth", "UI/Dialogs/UnlockWeapon"},
+      {"UI/kit/rewards", "${type}", "btnAds", "UI/Dialogs/MiniLuckySpin"},
+      {"UI/kit/rewards", "StatGrowth", "txtNextHP", "UI/Dialogs/UnlockWeapon"},
+      {"UI/kit/duel", "CurrencyAnim", "uiCurrency", "UI/Views/ResultView"},
+      {"UI/kit/buttons", "InputField", "label", "UI/Dialogs/Cheat"},
+      {"UI/kit/parts", "ScrollView", "content", "UI/Views/ShopView"},
+      {"UI/kit/parts", "UICurrency", "valueText", "UI/Views/InGameView"},
+      {"UI/kit/parts", "UIPrice", "priceText", "UI/Views/ShopView"},
+      {"UI/Ads/_native_panel", "AdsAdmobNative", "adRatingOn", "UI/Views/ResultView"},
+      {"UI/Ads/_full_screen", "FullScreenAd", "progress", "UI/Ads/InterstitialAd"},
+      {"prefabs/widgets/achievements", "AchievementGroupItem", "controller"},
+      {"prefabs/widgets/achievement_row", "UIAchievementItem", "rewardContainer"},
+      {"prefabs/widgets/reward", "UIReward", "amountText"},
+      {"prefabs/widgets/spin_wheel", "UISpinController", "cursor"},
+      {"prefabs/widgets/spin_wheel", "UITimer", "timeText"},
+      {"prefabs/widgets/wheel_slot", "UISlotSpinItem", "animationTween"},
+      {"scenes/Boot", "FPSDisplay", "overlay"},
+      {"scenes/Movement Sandbox", "sandbox::FightManager", "cameraTransform"},
+      {"scenes/Animation Sandbox", "sandbox::GameManager", "playerControls"},
+      {"scenes/Animation Sandbox", "sandbox::TestCamLook", "target"},
+  };
+  for (const Row& row : rows) {
+    Restart();  // A world reads each document once.
+    const std::string sound = GameFile(row.file);
+    Json document = Json::parse(sound, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    ASSERT_TRUE(LeaveOut(document, row.component, row.field)) << row.file << ": " << row.component;
+    WriteContent(row.file, document.dump());
+    EXPECT_THAT(Problems(row.reader.empty() ? row.file : row.reader),
+                testing::Contains(testing::AllOf(testing::HasSubstr(".json: "),
+                                                 testing::AnyOf(testing::HasSubstr("needs " + row.field),
+                                                                testing::HasSubstr(": " + row.field + ": ")))))
+        << row.file << ": " << row.component;
+    WriteContent(row.file, sound);
+  }
+}
+
+}  // namespace
+}  // namespace game
