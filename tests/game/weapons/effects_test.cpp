@@ -37,7 +37,7 @@ TEST_F(EffectsTest, AWeaponWithoutAnAlgorithmStillPutsItsColliderAwayAfterTheCom
 }
 
 TEST_F(EffectsTest, AWeaponThatGrowsInAgainBeforeItIsWholeCallsBackForBothShowings) {
-  Node& model = Spawn(R"({"scale": 2, "WeaponControl": {}})");
+  Node& model = Spawn(R"({"scale": 2, "WeaponControl": {"equipmentType": "MAX_WEAPON"}})");
   auto& weapon = *model.Get<WeaponControl>();
   int first = 0;
   int second = 0;
@@ -61,7 +61,9 @@ TEST_F(EffectsTest, ARestartedDissolveLeavesNoPartHalfDone) {
     for (const auto& [isFirstShow, isShow] : runs) {
       SCOPED_TRACE(fmt::format("{} then {}, on part {}", isFirstShow, isShow, restartedPart));
       Node& model = Spawn(R"({
-        "WeaponControl": {"allPart": ["A", "B"], "dissovleMat": {"emissionColor": "#7ff0ff"}},
+        "WeaponControl": {
+          "equipmentType": "MAX_WEAPON", "allPart": ["A", "B"], "dissovleMat": {"emissionColor": "#7ff0ff"}
+        },
         "/A": {"MeshRenderer": {"material": {"outlineWidth": 0.014}}},
         "/B": {"MeshRenderer": {"material": {"outlineWidth": 0.014}}}
       })");
