@@ -6,6 +6,8 @@
 
 #include "engine/content/reader.h"
 #include "engine/scene/content_check.h"
+#include "engine/scene/scene.h"
+#include "sdk/local/local_services.h"
 #include "support/test_world.h"
 
 namespace game {
@@ -132,6 +134,27 @@ TEST_F(LeftOutReferences, AreNamedWithTheirFileAndField) {
         << row.file << ": " << row.component;
     WriteContent(row.file, sound);
   }
+}
+
+// The game reaches these managers by their type, and one that it made on first use would have none of the references
+// that the boot scene gives it.
+TEST_F(LeftOutReferences, AManagerLeftOutOfTheBootSceneIsNamedByTheCheckAndAtStart) {
+  const std::string sound = GameFile("scenes/Boot");
+  for (const std::string manager : {"PoolManager", "ViewManager", "DialogManager", "MusicController"}) {
+    Json document = Json::parse(sound, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    ASSERT_EQ(document["/" + manager].erase(manager), 1u) << manager;
+    WriteContent("scenes/Boot", document.dump());
+    const std::string problem = "scenes/Boot.json: " + manager + ": is missing";
+
+    Restart();
+    EXPECT_THAT(engine::CheckContent(), testing::Contains(problem)) << manager;
+    Restart();
+    sdk::InstallLocalServices();
+    engine::Scene::Load("Boot");
+    EXPECT_THAT([&] { RunFrames(1); }, testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr(problem)))
+        << manager;
+  }
+  WriteContent("scenes/Boot", sound);
 }
 
 }  // namespace

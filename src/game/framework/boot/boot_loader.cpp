@@ -1,5 +1,6 @@
 #include "game/framework/boot/boot_loader.h"
 
+#include "engine/scene/content_check.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "game/data/catalogues/game_level_config.h"
@@ -9,13 +10,30 @@
 #include "game/framework/boot/launch_options.h"
 #include "game/framework/boot/start_up.h"
 #include "game/framework/pools/pool_manager.h"
+#include "game/screens/framework/dialog_manager.h"
 #include "game/screens/framework/required_screens.h"
+#include "game/screens/framework/view_manager.h"
 #include "game/screens/in_game/upgrade.h"
 
 namespace game {
 namespace {
 
 constexpr std::string_view kReviewScene = "Location Review Combo";
+constexpr std::string_view kBootScene = "scenes/Boot";
+
+template <class Manager>
+void RequireInBoot(const Node& boot, std::string_view name) {
+  if (!boot.GetInChildren<Manager>()) throw ContentError(std::string(kBootScene) + ".json", name, "is missing");
+}
+
+// The game reaches these by their type, and one made on first use would have none of what the boot scene gives it.
+void RequireBootManagers() {
+  const Node& boot = Prefab(std::string(kBootScene)).Template();
+  RequireInBoot<MusicController>(boot, "MusicController");
+  RequireInBoot<PoolManager>(boot, "PoolManager");
+  RequireInBoot<ViewManager>(boot, "ViewManager");
+  RequireInBoot<DialogManager>(boot, "DialogManager");
+}
 
 std::string FirstScene() {
   if (const std::string& asked = PerRun<LaunchOptions>().scene; !asked.empty()) return asked;
@@ -34,8 +52,11 @@ void EnterGame() {
 
 REGISTER_COMPONENT(BootLoader);
 
+CONTENT_CHECK(BootHasItsManagers) { RequireBootManagers(); }
+
 void BootLoader::OnCreate() {
   RequireScreens();
+  RequireBootManagers();
   GetNode().KeepAcrossScenes();
   PerRun<Review>().isOn = isReviewMode || PerRun<LaunchOptions>().scene == kReviewScene;
   ConfigureEngine(isShowLog);
