@@ -127,8 +127,9 @@ TEST_F(LeftOutReferences, AreNamedWithTheirFileAndField) {
     Json document = Json::parse(sound, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
     ASSERT_TRUE(LeaveOut(document, row.component, row.field)) << row.file << ": " << row.component;
     WriteContent(row.file, document.dump());
-    EXPECT_THAT(Problems(row.reader.empty() ? row.file : row.reader),
-                testing::Contains(testing::AllOf(testing::HasSubstr(".json: "),
+    const std::string& reader = row.reader.empty() ? row.file : row.reader;
+    EXPECT_THAT(Problems(reader),
+                testing::Contains(testing::AllOf(testing::StartsWith(reader + ".json: "),
                                                  testing::AnyOf(testing::HasSubstr("needs " + row.field),
                                                                 testing::HasSubstr(": " + row.field + ": ")))))
         << row.file << ": " << row.component;
