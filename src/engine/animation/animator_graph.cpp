@@ -1,5 +1,6 @@
 #include "engine/animation/animator_graph.h"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -185,6 +186,9 @@ void AnimatorGraph::ReadFrom(const Reader& in) {
   for (const auto& [name, kind] : declared) parameters.push_back({ParameterId(name), kind});
   if (in.Has("stances")) stances = ReadStances(*this, in.Member("stances"));
   ForEachEntry(in, "layers", [&](const Reader& layer) { layers.push_back(LayerReader(*this).Read(layer)); });
+  // A layer without states is passed over; a graph with none would leave its animator nothing to begin in.
+  const auto hasStates = [](const AnimatorLayer& layer) { return !layer.states.empty(); };
+  in.Member("layers").Require(std::ranges::any_of(layers, hasStates), "needs a layer with states");
 }
 
 }  // namespace engine

@@ -197,7 +197,10 @@ TEST_F(PoseTest, FaultyGraphsAreRefused) {
        "not a condition"},
       {R"("clipSets": [{"clips": {"A": {"keys": [{"at": 0.5}, {"at": 0.2}]}}}])", "must ascend"},
       {R"("clipSets": [{"clips": {"A": {"keys": [{"pose": "gone"}]}}}])", R"(pose is named "gone")"},
-      {R"("clipSets": [{"clips": {"A": {"keys": [{"Tail": [1]}]}}}])", R"(no bone "Tail")"},
+      {R"("clipSets": [{"clips": {"A": {"keys": [{"Tail": [1]}]}}}], "layers": [{"states": {"A": {"clip": "A"}}}])",
+       R"(no bone "Tail")"},
+      {R"("layers": [{}, {"anyState": []}])", "layers: needs a layer with states"},
+      {R"("clipSets": [])", R"("layers" is missing)"},
   };
   for (const auto& [graph, message] : cases) {
     const std::string prefab = R"({"Animator": {"graph": {)" + graph + "}}}";

@@ -158,5 +158,44 @@ TEST_F(LeftOutReferences, AManagerLeftOutOfTheBootSceneIsNamedByTheCheckAndAtSta
   WriteContent("scenes/Boot", sound);
 }
 
+// A super boss begins in the first state of its graph's first layer. A graph without states must be named where it is
+// read, in the content check and when the boss is loaded, and a first layer without them by the check.
+TEST_F(LeftOutReferences, ABossGraphWithoutStatesIsNamed) {
+  const std::string graph = GameFile("animation/bosses/_graph");
+  const std::string floater = GameFile("animation/bosses/floater");
+  const auto parse = [](const std::string& text) {
+    return Json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+  };
+  const auto withLayers = [&](Json layers) {
+    Json document = parse(graph);
+    document["layers"] = std::move(layers);
+    return document;
+  };
+  const Json machine = parse(graph)["layers"][0];
+  const struct {
+    std::string file;
+    Json document;
+    std::string problem;
+    bool isRefusedOnLoad;
+  } rows[] = {
+      {"animation/bosses/_graph", withLayers(Json::array({Json::object()})),
+       "animation/bosses/floater.json: layers: needs a layer with states", true},
+      {"animation/bosses/floater", Json::object(), R"(animation/bosses/floater.json: "layers" is missing)", true},
+      {"animation/bosses/_graph", withLayers(Json::array({Json::object(), machine})),
+       R"(prefabs/bosses/BOSS_GHOST.json: Animator: the first state's clip must be named "Idle")", false},
+  };
+  for (const auto& row : rows) {
+    WriteContent(row.file, row.document.dump());
+    Restart();
+    EXPECT_THAT(engine::CheckContent(), testing::Contains(row.problem));
+    if (row.isRefusedOnLoad) {
+      Restart();
+      EXPECT_THAT([] { static_cast<void>(engine::Prefab("prefabs/bosses/BOSS_GHOST").Template()); },
+                  testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr(row.problem)));
+    }
+    WriteContent(row.file, row.file == "animation/bosses/floater" ? floater : graph);
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -124,8 +124,9 @@ class PrefabRules {
   }
 
   void CheckBossGraph(const AnimatorLayer& layer) {
-    const AnimatorState& idle = layer.states.front();
-    Require(idle.clip && idle.clip->name == "Idle", "Animator", "the first state's clip must be named \"Idle\"");
+    const AnimatorState* idle = layer.states.empty() ? nullptr : &layer.states.front();
+    Require(idle && idle->clip && idle->clip->name == "Idle", "Animator",
+            "the first state's clip must be named \"Idle\"");
     int hits = 0;
     for (const AnimatorState& state : layer.states) {
       if (state.clip) Require(state.clip->StrideAt(1).turn == 0, state.name, "must not turn the boss");
