@@ -25,13 +25,23 @@ using namespace engine;
 
 constexpr std::string_view kBootScene = "Boot";
 
-void RequireWritable(const std::filesystem::path& folder) {
-  const std::filesystem::path probe = folder / ".probe";
+constexpr std::string_view kLockFile = ".lock";
+
+// Each copy of the game holds every record and writes them all at its quit, so a second one on the folder would undo
+// the first one's progress. The folder is held before anything is written there.
+FileLock TakeWritable(const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
+  FileLock lock;
+  if (!error) error = lock.Take(folder / kLockFile);
+  if (error == std::errc::operation_would_block) {
+    throw std::runtime_error(fmt::format("another copy of the game is using {}", folder.string()));
+  }
+  const std::filesystem::path probe = folder / ".probe";
   if (!error) error = WriteFileAtomically(probe, "");
   if (error) throw std::runtime_error(fmt::format("cannot write to {}: {}", folder.string(), error.message()));
   std::filesystem::remove(probe, error);
+  return lock;
 }
 
 void RequireKnownScene(const Options& options) {
@@ -45,18 +55,19 @@ void RequireKnownScene(const Options& options) {
 
 }  // namespace
 
-void GameRun::PrepareFolders(const Options& options) {
+FileLock GameRun::PrepareFolders(const Options& options) {
   if (!std::filesystem::is_directory(options.contentDir / "scenes")) {
     throw std::runtime_error(fmt::format("{} does not hold the game's content", options.contentDir.string()));
   }
-  RequireWritable(options.dataDir);
+  FileLock lock = TakeWritable(options.dataDir);
   if (!options.scene.empty()) RequireKnownScene(options);
+  return lock;
 }
 
 std::vector<std::string> GameRun::CheckContent(const Options& options) {
   const TemporaryFolder data;
   const Options isolated{.dataDir = data.path, .contentDir = options.contentDir};
-  PrepareFolders(isolated);
+  const FileLock lock = PrepareFolders(isolated);
 
   platform::OffscreenDisplay display;
   SilentAudioOutput audio(SoundFolder());

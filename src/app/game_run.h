@@ -6,6 +6,7 @@
 
 #include "app/options.h"
 #include "engine/scene/world.h"
+#include "engine/storage/files.h"
 #include "platform/sdl_image_codec.h"
 #include "platform/ttf_font.h"
 
@@ -32,8 +33,9 @@ struct Host {
 class GameRun {
  public:
   [[nodiscard]] static std::filesystem::path SoundFolder() { return ShareFolder() / "sounds"; }
-  // Throws, with one line, when the options name a folder or a scene that cannot be used. Makes the data folder.
-  static void PrepareFolders(const Options& options);
+  // Throws, with one line, when the options name a folder or a scene that cannot be used, or a data folder that another
+  // copy of the game holds. Makes the data folder, and holds it for as long as the lock that it gives is kept.
+  [[nodiscard]] static engine::FileLock PrepareFolders(const Options& options);
   // One line for each problem. It needs no run, and leaves the player's data alone.
   [[nodiscard]] static std::vector<std::string> CheckContent(const Options& options);
 

@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/game_run.h"
 #include "engine/core/per_run.h"
+#include "engine/storage/files.h"
 #include "platform/audio/sdl_audio_output.h"
 #include "platform/audio/sdl_haptics.h"
 #include "platform/system_clock.h"
@@ -42,7 +43,7 @@ void RunUntilQuit(GameRun& run, platform::Window& window) {
 
 void Play(Options options) {
   if (options.dataDir.empty()) options.dataDir = UserDataFolder();
-  GameRun::PrepareFolders(options);
+  const engine::FileLock dataFolder = GameRun::PrepareFolders(options);
 
   platform::Window window({"Matchstick", options.size, options.fullscreen, options.msaa});
   window.SetIcon(options.contentDir / "images/icon.svg");

@@ -20,7 +20,7 @@ bool IsWrittenOnPurpose(std::string_view error) {
 HeadlessGame::HeadlessGame(app::Options launch, std::uint64_t seed, int fps)
     : options(std::move(launch)), seed(seed), frameSeconds(1 / static_cast<float>(fps)), display(options.msaa) {
   if (options.dataDir.empty()) options.dataDir = scratch.path / "data";
-  app::GameRun::PrepareFolders(options);
+  dataFolder = app::GameRun::PrepareFolders(options);
   Start();
 }
 

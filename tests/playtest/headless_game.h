@@ -8,6 +8,7 @@
 #include "app/temporary_folder.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/ref.h"
+#include "engine/storage/files.h"
 #include "platform/offscreen_display.h"
 
 namespace playtest {
@@ -52,6 +53,8 @@ class HeadlessGame : public engine::Owner {
 
   app::TemporaryFolder scratch;
   app::Options options;
+  // Held across restarts, and by each fork.
+  engine::FileLock dataFolder;
   std::uint64_t seed;
   float frameSeconds;
   double elapsed = 0;

@@ -1,6 +1,7 @@
 #include "engine/storage/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <array>
@@ -92,6 +93,40 @@ std::error_code WriteFileAtomically(const fs::path& path, std::string_view bytes
   if (!error) return SyncFolderOf(path);
   unlink(temporary.c_str());
   return error;
+}
+
+FileLock::FileLock(FileLock&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+  if (this != &other) {
+    Release();
+    descriptor = std::exchange(other.descriptor, -1);
+  }
+  return *this;
+}
+
+FileLock::~FileLock() { Release(); }
+
+void FileLock::Release() {
+  if (descriptor >= 0) close(std::exchange(descriptor, -1));
+}
+
+// The hold goes with the open file, which a fork shares and which closes at any end of the process.
+std::error_code FileLock::Take(const fs::path& file) {
+  Release();
+  const int opened = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (opened < 0) return LastError();
+  int result = 0;
+  do {
+    result = flock(opened, LOCK_EX | LOCK_NB);
+  } while (result != 0 && errno == EINTR);
+  if (result != 0 && errno == EWOULDBLOCK) {
+    const std::error_code error = LastError();
+    close(opened);
+    return error;
+  }
+  descriptor = opened;
+  return {};
 }
 
 std::optional<fs::path> SetAside(const fs::path& path) {

@@ -1,5 +1,13 @@
 #include "engine/storage/files.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <functional>
+
 #include "engine/core/per_run.h"
 #include "engine/storage/preferences.h"
 #include "support/test_world.h"
@@ -13,6 +21,64 @@ struct FailingStep : WriteFaults {
 };
 
 using FilesTest = testing_support::WorldTest;
+
+// Starts a process that runs `body`, which may start a program in its place, and then waits to be killed. Returns once
+// `body` is done.
+pid_t ForkWaiting(const std::function<void()>& body) {
+  int done[2];
+  if (pipe2(done, O_CLOEXEC) != 0) return -1;
+  const pid_t child = fork();
+  if (child == 0) {
+    close(done[0]);
+    body();
+    close(done[1]);
+    pause();
+    _exit(0);
+  }
+  close(done[1]);
+  char ignored = 0;
+  while (read(done[0], &ignored, 1) < 0 && errno == EINTR) {
+  }
+  close(done[0]);
+  return child;
+}
+
+void Kill(pid_t process) {
+  kill(process, SIGKILL);
+  waitpid(process, nullptr, 0);
+}
+
+// Asked by a process of its own, which opens the file anew.
+bool IsHeldElsewhere(const std::filesystem::path& file) {
+  const pid_t child = fork();
+  if (child == 0) _exit(FileLock().Take(file) == std::errc::operation_would_block ? 0 : 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(FileLockTest, OneProcessAndItsForksHoldTheFileUntilItEndsHoweverItEnds) {
+  const testing_support::TemporaryFolder folder;
+  const std::filesystem::path file = folder.path / "lock";
+  EXPECT_FALSE(IsHeldElsewhere(file));
+
+  FileLock lock;
+  ASSERT_FALSE(lock.Take(file));
+  EXPECT_TRUE(IsHeldElsewhere(file));
+  Kill(ForkWaiting([] {}));
+  EXPECT_TRUE(IsHeldElsewhere(file)) << "a fork that was killed took the hold with it";
+  const pid_t program = ForkWaiting([] { execl("/bin/sleep", "sleep", "60", nullptr); });
+  FileLock moved = std::move(lock);
+  moved = FileLock();
+  EXPECT_FALSE(IsHeldElsewhere(file)) << "a program that the holder started kept it";
+  Kill(program);
+
+  const pid_t holder = ForkWaiting([&] { std::ignore = lock.Take(file); });
+  EXPECT_EQ(lock.Take(file), std::errc::operation_would_block);
+  Kill(holder);
+  EXPECT_FALSE(lock.Take(file)) << "a kill left it held";
+  EXPECT_TRUE(std::filesystem::exists(file));
+}
 
 TEST_F(FilesTest, AWriteThatFailsAtAnyStepLeavesTheOldOrTheNewFileWhole) {
   const std::filesystem::path path = data.path / "record";
