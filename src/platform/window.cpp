@@ -45,26 +45,44 @@ GlDisplay::Settings SettingsFor(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
   // A signal becomes the quit event, also after an offscreen display has asked otherwise.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
-  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  return {nullptr, options.title, options.size, options.fullscreen ? flags | SDL_WINDOW_FULLSCREEN_DESKTOP : flags,
-          options.msaa};
+  return {nullptr, options.title, options.size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, options.msaa};
 }
 
 void FitToDesktop(SDL_Window* window, PixelSize size) {
-  constexpr int kTitleBarRoom = 64;
+  // Left for the frame that a window manager puts around the window: a title bar above, thin edges at the sides.
+  constexpr PixelSize kFrameRoom{16, 64};
   SDL_Rect desktop;
   if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &desktop) != 0) return;
-  const int height = desktop.h - kTitleBarRoom;
-  if (height >= size.height) return;
-  SDL_SetWindowSize(window, size.width * height / size.height, height);
+  const PixelSize room{desktop.w - kFrameRoom.width, desktop.h - kFrameRoom.height};
+  if (room.width >= size.width && room.height >= size.height) return;
+  // The side with the least room sets the scale, and the window keeps the shape that was asked for.
+  const bool isWidthTighter = room.width * size.height < room.height * size.width;
+  SDL_SetWindowSize(window, isWidthTighter ? room.width : size.width * room.height / size.height,
+                    isWidthTighter ? size.height * room.width / size.width : room.height);
   SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+// The window takes the display's place and size before it asks for fullscreen. Without a window manager that request
+// changes nothing on the screen, while SDL takes the window to be as large as the display from then on; a window of
+// any other size would show only part of the picture, and clicks would miss what they were aimed at.
+void FillDisplay(SDL_Window* window) {
+  SDL_Rect whole;
+  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &whole) == 0) {
+    SDL_SetWindowPosition(window, whole.x, whole.y);
+    SDL_SetWindowSize(window, whole.w, whole.h);
+  }
+  SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 }  // namespace
 
 Window::Window(const WindowOptions& options) : display(std::make_unique<GlDisplay>(SettingsFor(options))) {
   SDL_SetWindowMinimumSize(display->Handle(), kSmallestWindow.width, kSmallestWindow.height);
-  if (!options.fullscreen) FitToDesktop(display->Handle(), options.size);
+  if (options.fullscreen) {
+    FillDisplay(display->Handle());
+  } else {
+    FitToDesktop(display->Handle(), options.size);
+  }
   SDL_GL_SetSwapInterval(1);
 }
 

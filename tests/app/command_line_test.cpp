@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "playtest/headless_game.h"
 
@@ -26,19 +27,25 @@ TEST(CommandLineTest, FlagsReachTheOptions) {
 }
 
 TEST(CommandLineTest, WhatStopsTheGameIsOneLineThatNamesIt) {
-  const std::pair<std::vector<const char*>, std::string_view> cases[] = {
-      {{"--fast"}, "--fast"},
-      {{"--size", "540"}, "WxH"},
-      {{"--size", "0x960"}, "WxH"},
-      {{"--msaa", "99"}, "--msaa"},
-      {{"--data-dir", "/dev/null/saves"}, "cannot write to /dev/null/saves"},
-      {{"--content-dir", "/dev"}, "/dev does not hold"},
-      {{"--scene", "Moon"}, "Meadow"}};
-  for (const auto& [arguments, expected] : cases) {
+  constexpr int kBadUsage = 2;
+  const std::tuple<std::vector<const char*>, int, std::string_view> cases[] = {
+      {{"--fast"}, kBadUsage, "--fast"},
+      {{"--size", "540"}, kBadUsage, "WxH"},
+      {{"--size", "0x960"}, kBadUsage, "WxH"},
+      {{"--msaa", "99"}, kBadUsage, "--msaa"},
+      {{"--msaa", "abc"}, kBadUsage, "--msaa: \"abc\" is not a whole number"},
+      {{"--msaa", "1.5"}, kBadUsage, "--msaa: \"1.5\" is not a whole number"},
+      {{"--data-dir", ""}, kBadUsage, "--data-dir: is empty"},
+      {{"--content-dir", ""}, kBadUsage, "--content-dir: is empty"},
+      {{"--scene", ""}, kBadUsage, "--scene: is empty"},
+      {{"--data-dir", "/dev/null/saves"}, EXIT_FAILURE, "cannot write to /dev/null/saves"},
+      {{"--content-dir", "/dev"}, EXIT_FAILURE, "/dev does not hold"},
+      {{"--scene", "Moon"}, EXIT_FAILURE, "Meadow"}};
+  for (const auto& [arguments, expectedStatus, expected] : cases) {
     testing::internal::CaptureStderr();
     const int status = StartWith(arguments, [](Options options) { playtest::HeadlessGame game(std::move(options)); });
     const std::string message = testing::internal::GetCapturedStderr();
-    EXPECT_NE(status, 0) << expected;
+    EXPECT_EQ(status, expectedStatus) << expected;
     EXPECT_NE(message.find(expected), std::string::npos) << message;
     EXPECT_EQ(std::ranges::count(message, '\n'), 1) << message;
   }
