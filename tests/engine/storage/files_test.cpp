@@ -23,11 +23,16 @@ struct FailingStep : WriteFaults {
 using FilesTest = testing_support::WorldTest;
 
 // Starts a process that runs `body`, which may start a program in its place, and then waits to be killed. Returns once
-// `body` is done.
+// `body` is done; -1 when no process could be started.
 pid_t ForkWaiting(const std::function<void()>& body) {
   int done[2];
   if (pipe2(done, O_CLOEXEC) != 0) return -1;
   const pid_t child = fork();
+  if (child < 0) {
+    close(done[0]);
+    close(done[1]);
+    return -1;
+  }
   if (child == 0) {
     close(done[0]);
     body();
@@ -43,7 +48,9 @@ pid_t ForkWaiting(const std::function<void()>& body) {
   return child;
 }
 
+// A process that never started is skipped: -1 would signal every process there is.
 void Kill(pid_t process) {
+  if (process <= 0) return;
   kill(process, SIGKILL);
   waitpid(process, nullptr, 0);
 }
