@@ -87,6 +87,10 @@ struct GameEvent {
   // Stops the marker at the centre and calls back.
   static inline Callback<Callback<>> OnForceWiseClockCenter;
 
+  // The tutorial: the first turn of a set-up was offered, but the match waits for a connection and the level will be
+  // set up again.
+  static inline Callback<> OnFirstTurnHeldBack;
+
   // The fighter that was last asked to stop its attack; raised whenever a fighter enters its idle state.
   static inline Callback<> OnForceResetAnimDone;
 

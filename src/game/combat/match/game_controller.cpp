@@ -367,6 +367,7 @@ bool GameController::ShouldOfferTrialWeapon(int configuredLevel) const {
 }
 
 void GameController::AskForConnection() {
+  GameEvent::OnFirstTurnHeldBack();
   ConfirmDialog::Show("No Internet", "There is no internet connection. Please connect to internet to continue fighting",
                       {this, &GameController::CheckInternetAgain});
 }

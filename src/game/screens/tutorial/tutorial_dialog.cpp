@@ -3,6 +3,7 @@
 #include "engine/content/unset_reference.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
+#include "game/combat/game_event.h"
 #include "game/data/save/player_save_data.h"
 #include "game/screens/tutorial/ui_tutorial_step.h"
 
@@ -20,6 +21,10 @@ void TutorialDialog::OnCreate() {
     for (UITutorialStep* step : tutorialStep) step->Forget();
   };
   Scene::OnLoaded() += {this, startAfresh};
+  const auto takeBackTurn = [this] {
+    for (UITutorialStep* step : tutorialStep) step->TakeBackTurn();
+  };
+  GameEvent::OnFirstTurnHeldBack = {this, takeBackTurn};
 }
 
 void TutorialDialog::OnWillShow(const ScreenParams& /*params*/) {
@@ -42,6 +47,7 @@ void TutorialDialog::RewindStep(int step, int miniStep) {
 void TutorialDialog::PrepareForLevel() {
   Hide(true);
   tutorialStep.back()->Rewind();
+  for (UITutorialStep* step : tutorialStep) step->PrepareForLevel();
 }
 
 }  // namespace game

@@ -22,7 +22,8 @@ class TutorialDialog final : public Dialog {
   static constexpr int kGuidedLevels = 3;
 
   void RewindStep(int step, int miniStep);
-  // For a level that is set up or replayed: clears the screen, and starts the boost lesson over.
+  // For a level that is set up or replayed: clears the screen, starts the boost lesson over, and notes how far each
+  // lesson has got, so that a first turn shown before the match waits for a connection can be taken back.
   void PrepareForLevel();
 
  private:

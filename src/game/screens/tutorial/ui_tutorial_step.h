@@ -21,7 +21,11 @@ class UITutorialStep : public Component {
   virtual void Rewind() {}
   virtual void Rewind(int /*toMiniStep*/) {}
   // Back to how it was before its first showing.
-  virtual void Forget() { miniStep = 0; }
+  virtual void Forget() { miniStep = keptMiniStep = 0; }
+  // A level is set up or replayed: keeps how far the lesson has got, and drops what the last attempt left pending.
+  virtual void PrepareForLevel() { keptMiniStep = miniStep; }
+  // The turn just shown never began, and the level will be set up again: its showing does not count.
+  void TakeBackTurn() { miniStep = keptMiniStep; }
 
  protected:
   // One of two buttons that are taught in turn, put together for a call.
@@ -37,6 +41,9 @@ class UITutorialStep : public Component {
   static void BounceHand(Node& hand);
 
   int miniStep = 0;
+
+ private:
+  int keptMiniStep = 0;
 };
 
 // A lesson with a tap prompt of its own, which stands in for the in-game view's attack button.

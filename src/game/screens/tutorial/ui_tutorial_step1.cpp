@@ -30,6 +30,11 @@ void UITutorialStep1::SetUp(TutorialDialog& /*owner*/) {
   delayTween = DelayedCall(kHoldDelay, {this, holdMarker});
 }
 
+void UITutorialStep1::PrepareForLevel() {
+  UITutorialAttackStep::PrepareForLevel();
+  delayTween.Kill();
+}
+
 void UITutorialStep1::BoostHP() {
   boostHPObj->SetActive(false);
   GameEvent::OnHpBoostActive();

@@ -11,6 +11,7 @@ class UITutorialStep1 final : public UITutorialAttackStep {
 
   void AfterRead(const Reader& in) const;
   void SetUp(TutorialDialog& owner) override;
+  void PrepareForLevel() override;
   void BoostHP();
   void BoostPower();
 

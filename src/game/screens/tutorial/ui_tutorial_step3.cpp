@@ -80,7 +80,12 @@ void UITutorialStep3::PowerBoost() {
 
 void UITutorialStep3::BlockBoost() {
   GiveBoost(BoostItem::BLOCK, *blockBtnObject);
-  DelayedCall(kEnemyAttackDelay, {this, [] { GameEvent::OnForceEnemyAttack(); }});
+  blockTween = DelayedCall(kEnemyAttackDelay, {this, [] { GameEvent::OnForceEnemyAttack(); }});
+}
+
+void UITutorialStep3::PrepareForLevel() {
+  UITutorialAttackStep::PrepareForLevel();
+  blockTween.Kill();
 }
 
 void UITutorialStep3::GiveBoost(BoostItem boost, Node& button) {

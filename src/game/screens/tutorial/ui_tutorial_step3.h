@@ -16,6 +16,7 @@ class UITutorialStep3 final : public UITutorialAttackStep {
   void SetUp(TutorialDialog& /*owner*/) override { Advance(); }
   using UITutorialStep::Rewind;
   void Rewind() override { Forget(); }
+  void PrepareForLevel() override;
 
   void HpBoost();
   void PowerBoost();
@@ -48,6 +49,8 @@ class UITutorialStep3 final : public UITutorialAttackStep {
   // The panel of the heal and the power, and that of the block.
   Ref<Node> panelBoostMiniStep2;
   Ref<Node> panelBoostMiniStep3;
+  // The opponent's attack that follows the block.
+  Tween blockTween;
 };
 
 }  // namespace game
