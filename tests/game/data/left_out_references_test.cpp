@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/content/reader.h"
 #include "engine/scene/content_check.h"
 #include "engine/scene/scene.h"
+#include "game/data/catalogues/game_level_config.h"
 #include "sdk/local/local_services.h"
 #include "support/test_world.h"
 
@@ -156,6 +158,43 @@ TEST_F(LeftOutReferences, AManagerLeftOutOfTheBootSceneIsNamedByTheCheckAndAtSta
         << manager;
   }
   WriteContent("scenes/Boot", sound);
+}
+
+// The match reaches its controllers by their type, and one that it made with its defaults would have no start points,
+// stage or fighters: a match's scene that lacks one, or holds it switched off, is named by the check and when the match
+// comes to life. A scene with no match at all only stands still, and is named by the check.
+TEST_F(LeftOutReferences, AControllerLeftOutOfAMatchSceneIsNamedByTheCheckAndAtItsLoad) {
+  const struct {
+    std::string file, controller;
+    std::function<void(Json&)> damage;
+    bool isNamedAtLoad = true;
+  } rows[] = {
+      {"prefabs/match/_arena", "ConfigMap", [](Json& arena) { arena = Json::object(); }},
+      {"scenes/_location", "ConfigMap", [](Json& location) { location["/Arena"]["active"] = false; }},
+      {"scenes/_location", "GameController", [](Json& location) { location.erase("/GameController"); }, false},
+  };
+  for (const auto& row : rows) {
+    const std::string sound = GameFile(row.file);
+    Json document = Json::parse(sound, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    row.damage(document);
+    WriteContent(row.file, document.dump());
+    const auto problemIn = [&](const std::string& scene) {
+      return "scenes/" + scene + ".json: " + row.controller + ": is missing";
+    };
+
+    Restart();
+    EXPECT_THAT(engine::CheckContent(), testing::Contains(problemIn("Desert"))) << row.file;
+    if (row.isNamedAtLoad) {
+      Restart();
+      sdk::InstallLocalServices();
+      const std::string first = GameLevelConfig::Instance()->LocationOfLevel(1).locationName;
+      engine::Scene::Load("Boot");
+      EXPECT_THAT([&] { RunSeconds(10); },
+                  testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr(problemIn(first))))
+          << row.file;
+    }
+    WriteContent(row.file, sound);
+  }
 }
 
 // A super boss begins in the first state of its graph's first layer. A graph without states must be named where it is
