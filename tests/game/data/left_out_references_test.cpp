@@ -17,6 +17,19 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Gives `pointer` the value `restated` in the first record under the key `component` that holds what it points into.
+bool Restate(Json& value, const std::string& component, const Json::json_pointer& pointer, const Json& restated) {
+  if (!value.is_structured()) return false;
+  for (auto& [key, member] : value.items()) {
+    if (key == component && member.is_object() && member.contains(pointer.parent_pointer())) {
+      member[pointer] = restated;
+      return true;
+    }
+    if (Restate(member, component, pointer, restated)) return true;
+  }
+  return false;
+}
+
 // Leaves out `field` of the first record under the key `component` that states it.
 bool LeaveOut(Json& value, const std::string& component, const std::string& field) {
   if (!value.is_structured()) return false;
@@ -193,6 +206,40 @@ TEST_F(LeftOutReferences, AControllerLeftOutOfAMatchSceneIsNamedByTheCheckAndAtI
                   testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr(problemIn(first))))
           << row.file;
     }
+    WriteContent(row.file, sound);
+  }
+}
+
+// Each of these references names a node that the code of its component moves below another. One that names that
+// node, or one above it, would be put below itself, and must be named by the content check with its file and field.
+TEST_F(LeftOutReferences, AReferenceThatWouldBePutBelowItselfIsNamedWithItsFileAndField) {
+  // `named` is the field that the problem names, when that is not the one restated.
+  struct Row {
+    std::string file, component, pointer, restated, reader, named;
+  };
+  const Row rows[] = {
+      {"prefabs/weapons/_sword", "WeaponControl", "/impact", ".", "prefabs/weapons/sword_0"},
+      {"prefabs/weapons/_bow", "Arrow", "/trans", "..", "prefabs/weapons/bow_0", "WeaponControl.specialEquip"},
+      {"prefabs/weapons/_bow", "BowString", "/midPoint", ".", "prefabs/weapons/bow_0"},
+      {"prefabs/strikes/arrow_rain", "MultipleRainArrow", "/parentArrow/1", ".", "", "parentArrow[1]"},
+      {"prefabs/skins/_skin", "SkinData", "/parts/2/part", ".", "prefabs/skins/HULK_SKIN", "parts[2].part"},
+      {"prefabs/fighters/player", "PlayerController", "/offsetObject", "."},
+      {"prefabs/fighters/enemy", "EnemyController", "/halfPointOffsetObject", "."},
+      {"prefabs/sandbox/_swordsman", "sandbox::PlayerControl", "/impactKick", "parentImpactKick",
+       "scenes/Animation Sandbox"},
+  };
+  for (const Row& row : rows) {
+    Restart();
+    const std::string sound = GameFile(row.file);
+    Json document = Json::parse(sound, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    ASSERT_TRUE(Restate(document, row.component, Json::json_pointer(row.pointer), row.restated)) << row.file;
+    WriteContent(row.file, document.dump());
+    const std::string& reader = row.reader.empty() ? row.file : row.reader;
+    const std::string named = row.named.empty() ? row.pointer.substr(1) : row.named;
+    EXPECT_THAT(Problems(reader), testing::Contains(testing::AllOf(testing::StartsWith(reader + ".json: "),
+                                                                   testing::HasSubstr(named + ": "),
+                                                                   testing::HasSubstr("would be put below itself"))))
+        << row.file << ": " << row.component << row.pointer;
     WriteContent(row.file, sound);
   }
 }
