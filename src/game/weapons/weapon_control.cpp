@@ -3,6 +3,7 @@
 #include "engine/graphics/renderers/mesh_renderer.h"
 #include "engine/graphics/renderers/ribbons.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/moved_reference.h"
 #include "engine/scene/registry.h"
 #include "game/combat/fighter/player_controller.h"
 #include "game/framework/pools/pool.h"
@@ -61,6 +62,9 @@ REGISTER_COMPONENT(WeaponControl);
 void WeaponControl::AfterRead(const Reader& in) const {
   // Only an algorithm aims from the muzzle; a model of no class has none.
   in.Require(muzzleFlash || !MakeAlgorithm(equipmentType), "needs muzzleFlash");
+  // Both come back below the model once an attack is over.
+  MovedReference::Refuse(in, "impact", impact, &GetNode());
+  MovedReference::Refuse(in, "specialEquip", specialEquip ? specialEquip->trans.Get() : nullptr, &GetNode());
 }
 
 WeaponControl::WeaponControl() = default;

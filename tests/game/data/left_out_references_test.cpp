@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/content/reader.h"
 #include "engine/scene/content_check.h"
 #include "engine/scene/scene.h"
+#include "game/data/catalogues/game_level_config.h"
 #include "sdk/local/local_services.h"
 #include "support/test_world.h"
 
@@ -14,6 +16,19 @@ namespace game {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// Gives `pointer` the value `restated` in the first record under the key `component` that holds what it points into.
+bool Restate(Json& value, const std::string& component, const Json::json_pointer& pointer, const Json& restated) {
+  if (!value.is_structured()) return false;
+  for (auto& [key, member] : value.items()) {
+    if (key == component && member.is_object() && member.contains(pointer.parent_pointer())) {
+      member[pointer] = restated;
+      return true;
+    }
+    if (Restate(member, component, pointer, restated)) return true;
+  }
+  return false;
+}
 
 // Leaves out `field` of the first record under the key `component` that states it.
 bool LeaveOut(Json& value, const std::string& component, const std::string& field) {
@@ -156,6 +171,77 @@ TEST_F(LeftOutReferences, AManagerLeftOutOfTheBootSceneIsNamedByTheCheckAndAtSta
         << manager;
   }
   WriteContent("scenes/Boot", sound);
+}
+
+// The match reaches its controllers by their type, and one that it made with its defaults would have no start points,
+// stage or fighters: a match's scene that lacks one, or holds it switched off, is named by the check and when the match
+// comes to life. A scene with no match at all only stands still, and is named by the check.
+TEST_F(LeftOutReferences, AControllerLeftOutOfAMatchSceneIsNamedByTheCheckAndAtItsLoad) {
+  const struct {
+    std::string file, controller;
+    std::function<void(Json&)> damage;
+    bool isNamedAtLoad = true;
+  } rows[] = {
+      {"prefabs/match/_arena", "ConfigMap", [](Json& arena) { arena = Json::object(); }},
+      {"scenes/_location", "ConfigMap", [](Json& location) { location["/Arena"]["active"] = false; }},
+      {"scenes/_location", "GameController", [](Json& location) { location.erase("/GameController"); }, false},
+  };
+  for (const auto& row : rows) {
+    const std::string sound = GameFile(row.file);
+    Json document = Json::parse(sound, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    row.damage(document);
+    WriteContent(row.file, document.dump());
+    const auto problemIn = [&](const std::string& scene) {
+      return "scenes/" + scene + ".json: " + row.controller + ": is missing";
+    };
+
+    Restart();
+    EXPECT_THAT(engine::CheckContent(), testing::Contains(problemIn("Desert"))) << row.file;
+    if (row.isNamedAtLoad) {
+      Restart();
+      sdk::InstallLocalServices();
+      const std::string first = GameLevelConfig::Instance()->LocationOfLevel(1).locationName;
+      engine::Scene::Load("Boot");
+      EXPECT_THAT([&] { RunSeconds(10); },
+                  testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr(problemIn(first))))
+          << row.file;
+    }
+    WriteContent(row.file, sound);
+  }
+}
+
+// Each of these references names a node that the code of its component moves below another. One that names that
+// node, or one above it, would be put below itself, and must be named by the content check with its file and field.
+TEST_F(LeftOutReferences, AReferenceThatWouldBePutBelowItselfIsNamedWithItsFileAndField) {
+  // `named` is the field that the problem names, when that is not the one restated.
+  struct Row {
+    std::string file, component, pointer, restated, reader, named;
+  };
+  const Row rows[] = {
+      {"prefabs/weapons/_sword", "WeaponControl", "/impact", ".", "prefabs/weapons/sword_0"},
+      {"prefabs/weapons/_bow", "Arrow", "/trans", "..", "prefabs/weapons/bow_0", "WeaponControl.specialEquip"},
+      {"prefabs/weapons/_bow", "BowString", "/midPoint", ".", "prefabs/weapons/bow_0"},
+      {"prefabs/strikes/arrow_rain", "MultipleRainArrow", "/parentArrow/1", ".", "", "parentArrow[1]"},
+      {"prefabs/skins/_skin", "SkinData", "/parts/2/part", ".", "prefabs/skins/HULK_SKIN", "parts[2].part"},
+      {"prefabs/fighters/player", "PlayerController", "/offsetObject", "."},
+      {"prefabs/fighters/enemy", "EnemyController", "/halfPointOffsetObject", "."},
+      {"prefabs/sandbox/_swordsman", "sandbox::PlayerControl", "/impactKick", "parentImpactKick",
+       "scenes/Animation Sandbox"},
+  };
+  for (const Row& row : rows) {
+    Restart();
+    const std::string sound = GameFile(row.file);
+    Json document = Json::parse(sound, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    ASSERT_TRUE(Restate(document, row.component, Json::json_pointer(row.pointer), row.restated)) << row.file;
+    WriteContent(row.file, document.dump());
+    const std::string& reader = row.reader.empty() ? row.file : row.reader;
+    const std::string named = row.named.empty() ? row.pointer.substr(1) : row.named;
+    EXPECT_THAT(Problems(reader), testing::Contains(testing::AllOf(testing::StartsWith(reader + ".json: "),
+                                                                   testing::HasSubstr(named + ": "),
+                                                                   testing::HasSubstr("would be put below itself"))))
+        << row.file << ": " << row.component << row.pointer;
+    WriteContent(row.file, sound);
+  }
 }
 
 // A super boss begins in the first state of its graph's first layer. A graph without states must be named where it is

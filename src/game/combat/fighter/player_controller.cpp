@@ -2,6 +2,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/moved_reference.h"
 #include "game/combat/fighter/player_health.h"
 #include "game/combat/fighter/weapon_loader.h"
 #include "game/data/catalogues/weapon_skin_config.h"
@@ -13,6 +14,12 @@ namespace game {
 PlayerController::PlayerController() : weaponLoader(std::make_unique<WeaponLoader>(*this)) {}
 
 PlayerController::~PlayerController() = default;
+
+// Both stand-off points are moved below the fighter when it comes to life.
+void PlayerController::AfterRead(const Reader& in) const {
+  MovedReference::Refuse(in, "offsetObject", offsetObject, &GetNode());
+  MovedReference::Refuse(in, "halfPointOffsetObject", halfPointOffsetObject, &GetNode());
+}
 
 void PlayerController::OnCreate() { CreateStandOffPoints("Half Des Point", 2); }
 

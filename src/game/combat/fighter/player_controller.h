@@ -64,6 +64,8 @@ class PlayerController : public Component, public ContactListener {
   PlayerController();
   ~PlayerController() override;
 
+  void AfterRead(const Reader& in) const;
+
   // Set-up and state: player_controller.cpp
 
   // Readies the fighter for a level. Without a variant, the weapon and the combos stay as they are.

@@ -1,6 +1,7 @@
 #include "game/combat/fighter/skin_data.h"
 
 #include "engine/graphics/renderers/mesh_renderer.h"
+#include "engine/scene/moved_reference.h"
 #include "engine/scene/registry.h"
 #include "game/framework/assets/addressable_manager.h"
 
@@ -11,6 +12,12 @@ REGISTER_COMPONENT(SkinData);
 bool SkinData::CanHangOn(BodyPartPos bone) {
   using enum BodyPartPos;
   return bone == HEAD || bone == NECK || bone == HIP || bone == LEG_LEFT || bone == LEG_RIGHT;
+}
+
+void SkinData::AfterRead(const Reader& in) const {
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    MovedReference::Refuse(in.Member("parts").At(i), "part", parts[i].part, &GetNode());
+  }
 }
 
 void SkinData::RevertAllPart() {

@@ -26,6 +26,8 @@ class SkinData : public Component {
 
   [[nodiscard]] static bool CanHangOn(BodyPartPos bone);
 
+  void AfterRead(const Reader& in) const;
+
   // Takes the parts back from the fighter, so that releasing the model destroys them too.
   void RevertAllPart();
   // Destroys the model with all its parts, and empties `skin`. Does nothing when it is empty.

@@ -3,6 +3,7 @@
 #include "engine/scene/content_check.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
+#include "game/combat/match/match_scenes.h"
 #include "game/data/catalogues/game_level_config.h"
 #include "game/data/rewards/unclaimed_prizes.h"
 #include "game/data/save/player_save_data.h"
@@ -18,7 +19,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kReviewScene = "Location Review Combo";
 constexpr std::string_view kBootScene = "scenes/Boot";
 
 template <class Manager>

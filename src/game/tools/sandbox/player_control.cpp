@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/text.h"
 #include "engine/graphics/renderers/mesh_renderer.h"
+#include "engine/scene/moved_reference.h"
 #include "engine/scene/registry.h"
 
 namespace game::sandbox {
@@ -53,6 +54,7 @@ REGISTER_COMPONENT(SubAnim);
 void PlayerControl::AfterRead(const Reader& in) const {
   in.Require(anim, "needs an animator");
   in.Require(!powerMainWeapon || matPowerMainWeapon, "the weapon's glow needs its material");
+  MovedReference::Refuse(in, "impactKick", impactKick, parentImpactKick);
 }
 
 int PlayerControl::Combo() const { return anim->GetInteger(kCombo); }

@@ -3,13 +3,17 @@
 #include "engine/animation/animator.h"
 #include "engine/content/unset_reference.h"
 #include "engine/graphics/renderers/ribbons.h"
+#include "engine/scene/moved_reference.h"
 #include "engine/scene/registry.h"
 
 namespace game {
 
 REGISTER_COMPONENT(BowString);
 
-void BowString::AfterRead(const Reader& in) const { UnsetReference::Refuse(*this, in, {"parent"}); }
+void BowString::AfterRead(const Reader& in) const {
+  UnsetReference::Refuse(*this, in, {"parent"});
+  MovedReference::Refuse(in, "midPoint", midPoint, parent);
+}
 
 void BowString::SetUp(Node* drawingBone) {
   spineMidPoint = drawingBone;

@@ -2,6 +2,7 @@
 
 #include "engine/content/unset_reference.h"
 #include "engine/graphics/particles/particle_system.h"
+#include "engine/scene/moved_reference.h"
 #include "engine/scene/registry.h"
 #include "game/combat/fighter/player_controller.h"
 #include "game/combat/game_event.h"
@@ -41,6 +42,7 @@ void ArrowFall::Rewind() {
 
 void MultipleRainArrow::AfterRead(const Reader& in) const {
   if (arrowFalls.empty() || arrowFalls.size() != parentArrow.size()) in.Fail("needs arrows, and a holder for each");
+  MovedReference::RefuseEach(in, "parentArrow", parentArrow, &GetNode());
 }
 
 void MultipleRainArrow::Active(const std::string& tagName, Node& target) {
