@@ -10,16 +10,9 @@
 #include "game/combat/arena/config_map.h"
 #include "game/combat/match/game_controller.h"
 #include "game/data/catalogues/game_level_config.h"
+#include "game/framework/singleton/required_in_scene.h"
 
 namespace game {
-namespace {
-
-template <class Controller>
-void RequireIn(std::string_view name, const Node& scene, std::string_view type) {
-  if (!scene.GetInChildren<Controller>()) throw ContentError(fmt::format("scenes/{}.json", name), type, "is missing");
-}
-
-}  // namespace
 
 std::vector<std::string> MatchScenes() {
   std::vector<std::string> names{std::string(kReviewScene)};
@@ -32,8 +25,9 @@ std::vector<std::string> MatchScenes() {
 // `HitFxManager` and `GameConfig` need no place here: with its defaults, the one leaves out every effect, and the
 // other is the tuning that the locations keep.
 void RequireMatchControllers(std::string_view name, const Node& scene) {
-  RequireIn<GameController>(name, scene, "GameController");
-  RequireIn<ConfigMap>(name, scene, "ConfigMap");
+  const std::string file = fmt::format("scenes/{}.json", name);
+  RequireInScene<GameController>(scene, file);
+  RequireInScene<ConfigMap>(scene, file);
 }
 
 CONTENT_CHECK(MatchScenesHaveTheirControllers) {

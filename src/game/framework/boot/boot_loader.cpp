@@ -11,6 +11,7 @@
 #include "game/framework/boot/launch_options.h"
 #include "game/framework/boot/start_up.h"
 #include "game/framework/pools/pool_manager.h"
+#include "game/framework/singleton/required_in_scene.h"
 #include "game/screens/framework/dialog_manager.h"
 #include "game/screens/framework/required_screens.h"
 #include "game/screens/framework/view_manager.h"
@@ -21,18 +22,14 @@ namespace {
 
 constexpr std::string_view kBootScene = "scenes/Boot";
 
-template <class Manager>
-void RequireInBoot(const Node& boot, std::string_view name) {
-  if (!boot.GetInChildren<Manager>()) throw ContentError(std::string(kBootScene) + ".json", name, "is missing");
-}
-
 // The game reaches these by their type, and one made on first use would have none of what the boot scene gives it.
 void RequireBootManagers() {
   const Node& boot = Prefab(std::string(kBootScene)).Template();
-  RequireInBoot<MusicController>(boot, "MusicController");
-  RequireInBoot<PoolManager>(boot, "PoolManager");
-  RequireInBoot<ViewManager>(boot, "ViewManager");
-  RequireInBoot<DialogManager>(boot, "DialogManager");
+  const std::string file = std::string(kBootScene) + ".json";
+  RequireInScene<MusicController>(boot, file);
+  RequireInScene<PoolManager>(boot, file);
+  RequireInScene<ViewManager>(boot, file);
+  RequireInScene<DialogManager>(boot, file);
 }
 
 std::string FirstScene() {
