@@ -52,7 +52,9 @@ bool IsAttack(const Target& target) {
 
 bool IsAd(const Target& target) { return target.screen.ends_with("Ad"); }
 
-bool IsPastTheGuide() { return Level() > 3; }
+// While the tutorial leads the turns, it follows the hand alone. A level that the game does not guide, such as the last
+// one of the tutorial after a boost has been used, it plays as any later level, with upgrades and boosts.
+bool IsLessonRunning() { return GameController::IsGuided(); }
 
 const Target* ChooseUpgrade(std::span<const Target> targets) {
   const bool wantsPower = Upgrade::Power().Level() <= Upgrade::Health().Level();
@@ -161,7 +163,7 @@ const Target* Autoplayer::ChooseInDialog(std::span<const Target> targets) {
 }
 
 const Target* Autoplayer::ChooseInFight(std::span<const Target> targets) const {
-  if (IsPastTheGuide() && !WantsToLose()) {
+  if (!IsLessonRunning() && !WantsToLose()) {
     if (const Target* evolution = Named(targets, "evolBtn")) return evolution;
     if (const Target* upgrade = ChooseUpgrade(targets); upgrade && upgradesInARow < kMaxUpgradesInARow) return upgrade;
     const Target* boost = FirstNamed(targets, {"hpBtnObject", "powerBtnObject", "blockBtnObject"});

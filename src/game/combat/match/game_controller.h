@@ -47,6 +47,8 @@ class GameController final : public SingletonMonoClass<GameController> {
   void ActiveGame();
   void CheckInternetAgain(Dialog* dialog);
   [[nodiscard]] bool IsLevelSuperBoss() const { return isLevelSuperBoss; }
+  // Whether the tutorial leads the player through the turns of this level.
+  [[nodiscard]] static bool IsGuided();
   // The super boss on its levels, which is null while it loads; else `enemy`.
   [[nodiscard]] OpponentController* Opponent() const;
 
@@ -149,8 +151,6 @@ class GameController final : public SingletonMonoClass<GameController> {
 
   void CheatLevel(int levelNumber);
   void ClearStage();
-  // Whether the tutorial leads the player through the turns of this level.
-  [[nodiscard]] static bool IsGuided();
   static void ShowPreMatchControls();
   void ChooseLevel();
   void ReleaseModels();
