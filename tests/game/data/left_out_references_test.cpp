@@ -174,17 +174,16 @@ TEST_F(LeftOutReferences, AManagerLeftOutOfTheBootSceneIsNamedByTheCheckAndAtSta
 }
 
 // The match reaches its controllers by their type, and one that it made with its defaults would have no start points,
-// stage or fighters: a match's scene that lacks one, or holds it switched off, is named by the check and when the match
-// comes to life. A scene with no match at all only stands still, and is named by the check.
+// stage or fighters: a match's scene that lacks one, or holds it switched off, is named by the check and when the scene
+// is loaded.
 TEST_F(LeftOutReferences, AControllerLeftOutOfAMatchSceneIsNamedByTheCheckAndAtItsLoad) {
   const struct {
     std::string file, controller;
     std::function<void(Json&)> damage;
-    bool isNamedAtLoad = true;
   } rows[] = {
       {"prefabs/match/_arena", "ConfigMap", [](Json& arena) { arena = Json::object(); }},
       {"scenes/_location", "ConfigMap", [](Json& location) { location["/Arena"]["active"] = false; }},
-      {"scenes/_location", "GameController", [](Json& location) { location.erase("/GameController"); }, false},
+      {"scenes/_location", "GameController", [](Json& location) { location.erase("/GameController"); }},
   };
   for (const auto& row : rows) {
     const std::string sound = GameFile(row.file);
@@ -197,15 +196,13 @@ TEST_F(LeftOutReferences, AControllerLeftOutOfAMatchSceneIsNamedByTheCheckAndAtI
 
     Restart();
     EXPECT_THAT(engine::CheckContent(), testing::Contains(problemIn("Desert"))) << row.file;
-    if (row.isNamedAtLoad) {
-      Restart();
-      sdk::InstallLocalServices();
-      const std::string first = GameLevelConfig::Instance()->LocationOfLevel(1).locationName;
-      engine::Scene::Load("Boot");
-      EXPECT_THAT([&] { RunSeconds(10); },
-                  testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr(problemIn(first))))
-          << row.file;
-    }
+    Restart();
+    sdk::InstallLocalServices();
+    const std::string first = GameLevelConfig::Instance()->LocationOfLevel(1).locationName;
+    engine::Scene::Load("Boot");
+    EXPECT_THAT([&] { RunSeconds(10); },
+                testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr(problemIn(first))))
+        << row.file;
     WriteContent(row.file, sound);
   }
 }

@@ -96,7 +96,8 @@ TEST_F(SceneLoaderTest, AnAdditiveLoadKeepsTheSceneAndListenersHearOneLoadOnly) 
 
 class BootTest : public testing_support::WorldTest {
  protected:
-  BootTest() { WriteContent("scenes/Location Review Combo", "{}"); }
+  BootTest() { WriteContent("scenes/Location Review Combo", kPlainLocation); }
+  static constexpr const char* kPlainLocation = R"({"$extends": "scenes/_location"})";
 
   // Gives the scene that the boot leads to.
   std::string Boot(std::string_view bootLoader) {
@@ -113,7 +114,7 @@ class BootTest : public testing_support::WorldTest {
 TEST_F(BootTest, TheBootLeadsToTheLocationOfTheSavedLevel) {
   const std::vector<std::string> locations =
       ListExt::Map(GameLevelConfig::Instance()->locationItem, &LocationItem::locationName);
-  for (const std::string& location : locations) WriteContent("scenes/" + location, "{}");
+  for (const std::string& location : locations) WriteContent("scenes/" + location, kPlainLocation);
   const int firstLevelOfSecondLap = 8 * static_cast<int>(locations.size()) + 1;
   for (const auto& [level, index] : std::map<int, int>{{8, 0}, {9, 1}, {firstLevelOfSecondLap, 0}}) {
     Restart();

@@ -81,7 +81,6 @@ void GameController::AfterRead(const Reader& in) const {
 
 // The whole scene is in place by now, and the match begins when it starts.
 void GameController::OnCreate() {
-  RequireMatchControllers(Scene::Name(), Scene::Top());
   layerPlayer = LayerNamed("Player");
   layerEnemy = LayerNamed("Enemy");
 }

@@ -1,5 +1,7 @@
 #include "game/framework/boot/boot_loader.h"
 
+#include <algorithm>
+
 #include "engine/scene/content_check.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
@@ -58,6 +60,11 @@ void BootLoader::OnCreate() {
   PerRun<Review>().isOn = isReviewMode || PerRun<LaunchOptions>().scene == kReviewScene;
   ConfigureEngine(isShowLog);
   LaunchServices();
+  Scene::OnLoaded() += {this, [](const std::string& name) {
+                          const std::vector<std::string> matches = MatchScenes();
+                          if (std::ranges::find(matches, name) != matches.end())
+                            RequireMatchControllers(name, Scene::Top());
+                        }};
   PoolManager::Instance()->FirstRun({this, EnterGame});
 }
 
