@@ -9,7 +9,6 @@
 #include "game/combat/fighter/skin_data.h"
 #include "game/combat/fighter/super_boss_controller.h"
 #include "game/combat/game_event.h"
-#include "game/combat/match/match_scenes.h"
 #include "game/combat/power_bar/power_bar_control.h"
 #include "game/data/catalogues/config_manager.h"
 #include "game/data/catalogues/game_config.h"
@@ -79,7 +78,6 @@ void GameController::AfterRead(const Reader& in) const {
              "needs both fighters, the power bar, the camera rig, the chest and a sound channel");
 }
 
-// The whole scene is in place by now, and the match begins when it starts.
 void GameController::OnCreate() {
   layerPlayer = LayerNamed("Player");
   layerEnemy = LayerNamed("Enemy");

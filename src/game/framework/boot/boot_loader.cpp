@@ -34,6 +34,12 @@ void RequireBootManagers() {
   RequireInScene<DialogManager>(boot, file);
 }
 
+// Whatever loads a match's scene, one that lacks a controller is named before the match reaches it by its type.
+void RequireControllersOfMatch(const std::string& name) {
+  const std::vector<std::string> matches = MatchScenes();
+  if (std::ranges::find(matches, name) != matches.end()) RequireMatchControllers(name, Scene::Top());
+}
+
 std::string FirstScene() {
   if (const std::string& asked = PerRun<LaunchOptions>().scene; !asked.empty()) return asked;
   if (BootLoader::isReviewForArtist()) return std::string(kReviewScene);
@@ -60,11 +66,7 @@ void BootLoader::OnCreate() {
   PerRun<Review>().isOn = isReviewMode || PerRun<LaunchOptions>().scene == kReviewScene;
   ConfigureEngine(isShowLog);
   LaunchServices();
-  Scene::OnLoaded() += {this, [](const std::string& name) {
-                          const std::vector<std::string> matches = MatchScenes();
-                          if (std::ranges::find(matches, name) != matches.end())
-                            RequireMatchControllers(name, Scene::Top());
-                        }};
+  Scene::OnLoaded() += {this, RequireControllersOfMatch};
   PoolManager::Instance()->FirstRun({this, EnterGame});
 }
 
