@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <functional>
+#include <system_error>
 
 #include "engine/core/per_run.h"
 #include "engine/storage/preferences.h"
@@ -58,9 +59,10 @@ void Kill(pid_t process) {
 // Asked by a process of its own, which opens the file anew.
 bool IsHeldElsewhere(const std::filesystem::path& file) {
   const pid_t child = fork();
+  if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
   if (child == 0) _exit(FileLock().Take(file) == std::errc::operation_would_block ? 0 : 1);
   int status = 0;
-  waitpid(child, &status, 0);
+  if (waitpid(child, &status, 0) != child) throw std::system_error(errno, std::generic_category(), "waitpid");
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -72,15 +74,19 @@ TEST(FileLockTest, OneProcessAndItsForksHoldTheFileUntilItEndsHoweverItEnds) {
   FileLock lock;
   ASSERT_FALSE(lock.Take(file));
   EXPECT_TRUE(IsHeldElsewhere(file));
-  Kill(ForkWaiting([] {}));
+  const pid_t forked = ForkWaiting([] {});
+  ASSERT_GT(forked, 0);
+  Kill(forked);
   EXPECT_TRUE(IsHeldElsewhere(file)) << "a fork that was killed took the hold with it";
   const pid_t program = ForkWaiting([] { execl("/bin/sleep", "sleep", "60", nullptr); });
+  ASSERT_GT(program, 0);
   FileLock moved = std::move(lock);
   moved = FileLock();
   EXPECT_FALSE(IsHeldElsewhere(file)) << "a program that the holder started kept it";
   Kill(program);
 
   const pid_t holder = ForkWaiting([&] { std::ignore = lock.Take(file); });
+  ASSERT_GT(holder, 0);
   EXPECT_EQ(lock.Take(file), std::errc::operation_would_block);
   Kill(holder);
   EXPECT_FALSE(lock.Take(file)) << "a kill left it held";

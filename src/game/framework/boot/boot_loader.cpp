@@ -34,7 +34,8 @@ void RequireBootManagers() {
   RequireInScene<DialogManager>(boot, file);
 }
 
-// Whatever loads a match's scene, one that lacks a controller is named before the match reaches it by its type.
+// From the boot on, whatever loads a match's scene, one that lacks a controller is named before the match reaches it
+// by its type.
 void RequireControllersOfMatch(const std::string& name) {
   const std::vector<std::string> matches = MatchScenes();
   if (std::ranges::find(matches, name) != matches.end()) RequireMatchControllers(name, Scene::Top());
